@@ -1,0 +1,27 @@
+#pragma once
+// Ownership scopes for callbacks. Timers, tweens and listeners remember the
+// scope that was current when they were made, and run their callbacks inside
+// it; once a scope is closed none of them is called again.
+#include <cstdint>
+
+namespace rt::scope {
+
+using Id = std::uint64_t;  // 0 is the app-wide scope, never closed
+
+Id open();
+void close(Id id);
+bool alive(Id id);
+Id current();
+
+class Guard {
+ public:
+  explicit Guard(Id id);
+  ~Guard();
+  Guard(const Guard&) = delete;
+  Guard& operator=(const Guard&) = delete;
+
+ private:
+  Id saved_;
+};
+
+}  // namespace rt::scope

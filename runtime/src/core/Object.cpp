@@ -1,0 +1,63 @@
+#include "rt/core/Object.h"
+
+#include <unordered_map>
+
+namespace rt {
+
+namespace {
+std::unordered_map<const std::type_info*, int>& counts() {
+  static auto* m = new std::unordered_map<const std::type_info*, int>();
+  return *m;
+}
+}  // namespace
+
+Object::~Object() {
+  if (weak_) {
+    weak_->obj = nullptr;
+    if (weak_->weakRefs == 0) delete weak_;
+  }
+  if (liveType_) --counts()[liveType_];
+}
+
+void Object::destroySelf() const noexcept {
+  // Weak refs see the object gone before any destructor runs, and refs taken
+  // inside destructors (a dispatch pinning its target) never reach zero again.
+  if (weak_) weak_->obj = nullptr;
+  refs_ = 1 << 30;
+  delete this;
+}
+
+WeakBlock* Object::weakBlock() const {
+  if (!weak_) {
+    weak_ = new WeakBlock;
+    weak_->obj = const_cast<Object*>(this);
+  }
+  return weak_;
+}
+
+void Object::trackLive(const std::type_info& t) {
+  if (liveType_) return;
+  liveType_ = &t;
+  ++counts()[liveType_];
+}
+
+namespace live {
+int count(const std::type_info& t) {
+  for (auto& [k, v] : counts())
+    if (*k == t) return v;
+  return 0;
+}
+int total() {
+  int n = 0;
+  for (auto& [k, v] : counts()) n += v;
+  return n;
+}
+std::map<std::string, int> snapshot() {
+  std::map<std::string, int> out;
+  for (auto& [k, v] : counts())
+    if (v) out[k->name()] += v;
+  return out;
+}
+}  // namespace live
+
+}  // namespace rt
