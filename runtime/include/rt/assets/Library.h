@@ -1,0 +1,39 @@
+#pragma once
+// Asset libraries: JSON files of symbols keyed by class name, one namespace
+// across every loaded library.
+#include <string>
+#include <vector>
+
+#include "rt/core/Object.h"
+
+namespace rt {
+class DisplayObject;
+class MovieClip;
+class Sprite;
+class Sound;
+}
+
+namespace rt::assets {
+
+class Library {
+ public:
+  // Loads a library file (a <prefix>.lib.json); sound files are resolved
+  // relative to it. Returns false and sets error() on a bad file.
+  static bool load(const std::string& path);
+  // Loads every *.lib.json under a folder (recursively).
+  static bool loadAll(const std::string& folder);
+  static const std::string& error();
+  static void clear();
+
+  static bool hasClass(const std::string& name);  // a display symbol
+  static bool hasSound(const std::string& name);
+  // A new instance of a display symbol (a MovieClip for clips); null when unknown.
+  static Ref<DisplayObject> create(const std::string& name);
+  static Ref<MovieClip> createClip(const std::string& name);
+  // The linked sound, or null (a missing sound plays nothing).
+  static Ref<Sound> sound(const std::string& name);
+  static std::vector<std::string> classNames();
+  static std::vector<std::string> soundNames();
+};
+
+}  // namespace rt::assets
