@@ -51,8 +51,9 @@ class DisplayObject : public EventDispatcher {
   // Transformed bounds in the parent's space; setting changes the scale.
   double width() const;
   double height() const;
-  void setWidth(double w);
-  void setHeight(double h);
+  // Virtual so a text field can resize its box instead of scaling.
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const;
@@ -113,6 +114,7 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   friend class DisplayObjectContainer;
+  friend class Stage;
   virtual void setParentInternal(DisplayObjectContainer* p);
   // Delivers addedToStage / removedFromStage to this subtree.
   virtual void stageChanged(Stage* oldStage, Stage* newStage);
@@ -128,6 +130,7 @@ class DisplayObject : public EventDispatcher {
   DisplayObject* maskOwner_ = nullptr;
   std::vector<Filter> filters_;
   unsigned dirty_ = DirtyTransform | DirtyContent | DirtyLook;
+  bool staged_ = false;  // addedToStage delivered for the present connection
 };
 
 }  // namespace rt

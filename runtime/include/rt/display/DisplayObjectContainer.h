@@ -35,6 +35,9 @@ class DisplayObjectContainer : public InteractiveObject {
 
  protected:
   void stageChanged(Stage* oldStage, Stage* newStage) override;
+  // Inserts without dispatching "added" (used while a clip is being constructed,
+  // before anyone can hold a reference to it).
+  void insertChildSilently(Ref<DisplayObject> child, int index);
 
  private:
   std::vector<Ref<DisplayObject>> children_;

@@ -1,6 +1,7 @@
 #pragma once
 // Recorded vector drawing, replayed by the renderer and used for shape hit tests.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct PathCommand {
   double v[6]{};
 };
 
-// One filled and/or stroked path.
+// One filled and/or stroked path. Fills use the even-odd rule (a shape drawn
+// inside another in the same fill makes a hole), as display-list players do.
 struct GraphicsPath {
   Fill fill;
   Stroke stroke;
@@ -72,9 +74,13 @@ class Graphics {
   std::uint64_t version() const { return version_; }
 
  private:
-  GraphicsPath& current();
+  GraphicsPath* current();
+  void push(PathCommand::Op op, std::initializer_list<double> v);
   void changed();
   DisplayObject* owner_;
+  Point pen_, start_;  // pen position and start of the present subpath
+  mutable bool boundsValid_[2] = {false, false};
+  mutable Rectangle bounds_[2];
   std::vector<GraphicsPath> paths_;
   Fill fill_;
   Stroke stroke_;

@@ -50,6 +50,13 @@ class MovieClip : public Sprite {
 
  private:
   void showFrame(int frame);
+  void buildFrame(int frame);
+  void arrive(int frame, bool play);
+  int clampFrame(int frame) const;
+  bool isStopFrame(int frame) const;
+  bool building_ = false;
+  bool constructing_ = false;
+  int pendingFrame_ = 0;  // a frame asked for while one was being built
   std::shared_ptr<const Timeline> timeline_;
   int current_ = 1;
   bool playing_ = false;

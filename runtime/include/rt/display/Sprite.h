@@ -32,6 +32,7 @@ class Sprite : public DisplayObjectContainer {
  private:
   Graphics graphics_;
   bool buttonMode_ = false;
+  Weak<DisplayObject> dropTarget_;
 };
 
 }  // namespace rt

@@ -61,6 +61,8 @@ class Stage : public DisplayObjectContainer {
   Sprite* dragTarget() const;
   void setDrag(Sprite* s, Point grabOffset, bool lockCenter, const Rectangle* bounds);
   void endDrag(Sprite* s);
+  // The live stage on which s is being dragged, if any.
+  static Stage* draggingStageOf(const Sprite* s);
 
   std::string className() const override { return "Stage"; }
   Rectangle contentBounds(bool withStroke) const override;
@@ -68,6 +70,9 @@ class Stage : public DisplayObjectContainer {
 
  private:
   void updateDrag();
+  void updateOver(DisplayObject* now);
+  void dispatchMouse(DisplayObject* target, const char* type, DisplayObject* related = nullptr,
+                     bool bubbles = true);
   int width_, height_;
   double frameRate_;
   StageScaleMode scaleMode_ = StageScaleMode::NoScale;

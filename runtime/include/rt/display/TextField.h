@@ -44,6 +44,9 @@ class TextField : public InteractiveObject {
   double boxWidth() const { return boxW_; }
   double boxHeight() const { return boxH_; }
   void setBoxSize(double w, double h);
+  // Setting width or height resizes the box (divided by the scale), not the scale.
+  void setWidth(double w) override;
+  void setHeight(double h) override;
 
   double textWidth() const;
   double textHeight() const;
