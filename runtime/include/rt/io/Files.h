@@ -43,4 +43,8 @@ bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8
 std::optional<std::string> readFileSync(const std::string& absPath);
 std::string stripBom(std::string s);
 
+// Test hook: when set, an atomic write stops after this many bytes of the
+// temporary file, as if the process died there (no rename, temp left behind).
+void simulateCrashAfter(std::optional<std::size_t> bytes);
+
 }  // namespace rt::io
