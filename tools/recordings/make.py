@@ -183,9 +183,10 @@ def collect(que, readings):
                 if not safe_name(mp3):
                     problems.append(f"bad recording name {mp3!r}")
                     continue
-                if seen.get(mp3, said) != said:
+                # Lower-cased, so that the unit also works on a folder that ignores case.
+                if seen.get(mp3.lower(), said) != said:
                     problems.append(f"{mp3!r} names two different recordings")
-                seen[mp3] = said
+                seen[mp3.lower()] = said
                 jobs[os.path.join(folder, name[:-4], mp3)] = (voice, speed, said)
             for p in problems:
                 line = f"{lib}/{name}: {p}"
