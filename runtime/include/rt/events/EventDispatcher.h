@@ -53,6 +53,19 @@ class EventDispatcher : public Object {
   // Synchronous: returns after every listener ran; false when the default was prevented.
   bool dispatchEvent(Ref<Event> e);
   bool dispatchEvent(const std::string& type, bool bubbles = false);
+  // Only this object's own listeners, no capture or bubble phase: broadcast
+  // events such as the per-frame enterFrame.
+  bool dispatchAtTarget(Ref<Event> e) {
+    if (!e) return true;
+    Ref<EventDispatcher> self(this);
+    e->target_ = this;
+    e->stopped_ = e->stoppedNow_ = false;
+    e->phase_ = EventPhase::AtTarget;
+    invoke(*e, false);
+    e->phase_ = EventPhase::None;
+    e->currentTarget_ = nullptr;
+    return !e->prevented_;
+  }
 
   // The next object up the event path (the display parent for display objects).
   virtual EventDispatcher* eventParent() const { return nullptr; }

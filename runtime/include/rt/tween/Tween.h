@@ -3,6 +3,12 @@
 // playheads. A new tween of a target's property takes that property from any
 // running tween of the same target. onComplete runs after the tween has left
 // the active set, so it may start or kill tweens freely.
+//
+// A tween starts (reads its start values, takes its properties from older
+// running tweens) at its creation time plus its delay; one made during a step
+// is first stepped on the next frame. Tweens and sequences run inside the
+// scope current when they were made and are dropped without callbacks once
+// it is closed. A running tween pins its target (or the owner of its fields).
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -31,9 +37,13 @@ struct Vars {
   std::function<void()> onUpdate;
 };
 
+class Engine;
+class Sequence;
+
 class Tween : public Object {
  public:
   ~Tween() override;
+  // Pause and resume keep the remaining time: the end moves by the pause.
   void pause();
   void resume();
   // Stops where it stands; onComplete is not called.
@@ -45,6 +55,9 @@ class Tween : public Object {
   double duration() const { return duration_; }
   Object* pin() const { return pin_.get(); }
   DisplayObject* target() const { return target_; }
+  // Clock seconds at which it starts (after the delay) and ends.
+  double startTime() const { return startTime_; }
+  double endTime() const { return startTime_ + duration_; }
 
   // Engine internals.
   struct Channel {
@@ -55,15 +68,27 @@ class Tween : public Object {
     bool live = true;
   };
   Tween(DisplayObject* target, Ref<Object> pin, double seconds, Vars vars, bool from);
+  // Reads the start values (sets them for a from tween) and takes the
+  // properties from older running tweens of the same target.
   void begin(double now);
-  // Returns true when finished.
+  // Returns true when it reached the end (the caller finishes it).
   bool step(double now);
   std::vector<Channel>& channels() { return channels_; }
   scope::Id scope() const { return scope_; }
+  // Leaves the active set, then runs onComplete and lets the target go.
   void finishInternal();
 
  private:
   friend class Engine;
+  friend class Sequence;
+  void arm(Engine* engine, double createdAt);
+  double read(const Channel& c) const;
+  void write(const Channel& c, double v);
+  void stop();  // leave the active set without callbacks
+  void letGo();
+  double clock() const;
+  bool touches(const void* p) const;
+
   DisplayObject* target_;
   Ref<Object> pin_;  // keeps the target (or the owner of the fields) alive
   double duration_;
@@ -74,7 +99,10 @@ class Tween : public Object {
   double pausedAt_ = -1;
   bool active_ = false;
   bool paused_ = false;
+  bool begun_ = false;
   scope::Id scope_;
+  std::uint64_t serial_;  // creation order, for "older"
+  Engine* engine_ = nullptr;
 };
 
 // A chain of steps run one after another: tweens, waits and calls.
@@ -99,21 +127,30 @@ class Sequence : public Object {
   bool step(double now);
 
  private:
+  friend class Engine;
   struct Step {
     enum class Kind { Tween, Wait, Call } kind;
     DisplayObject* target = nullptr;
     Ref<Object> pin;
     double seconds = 0;
-    Vars vars;
+    Vars vars;  // for a call, the function is vars.onComplete
   };
   void startStep(double now);
+  void completeAll();  // the remaining steps at once, then onComplete
+  void finish();
+  void letGo();
+  bool touches(const void* p) const;
+  double clock() const;
+
   std::vector<Step> steps_;
   std::size_t index_ = 0;
   Ref<Tween> running_;
-  double waitEnd_ = -1, pausedAt_ = -1;
+  double stepStart_ = 0, pausedAt_ = -1;
   std::function<void()> onComplete_;
   bool active_ = false, paused_ = false, begun_ = false;
+  int inStep_ = 0;
   scope::Id scope_;
+  Engine* engine_ = nullptr;
 };
 
 // Tween a display object's properties to the given values.
@@ -129,7 +166,12 @@ bool isTweening(const void* target);
 
 class Engine {
  public:
+  // clock: the runtime's ms clock, for the creation time of new tweens;
+  // without it, the time of the latest step.
+  explicit Engine(const std::int64_t* clockMs = nullptr) : clock_(clockMs) {}
   ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
   void add(Ref<Tween> t);
   void add(Ref<Sequence> s);
   void remove(Tween* t);
@@ -139,12 +181,18 @@ class Engine {
   bool isTweening(const void* target) const;
   std::size_t activeCount() const { return tweens_.size() + sequences_.size(); }
   double nowSeconds() const { return now_; }
+  // The clock in seconds now (between steps too).
+  double clockSeconds() const { return clock_ ? *clock_ / 1000.0 : now_; }
+  // Drops everything without callbacks.
   void clear();
 
  private:
+  friend class Tween;
+  void overwrite(Tween* t);
   std::vector<Ref<Tween>> tweens_;
   std::vector<Ref<Sequence>> sequences_;
   double now_ = 0;
+  const std::int64_t* clock_;
 };
 
 }  // namespace rt::tween
