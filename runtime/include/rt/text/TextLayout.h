@@ -16,7 +16,7 @@ struct LayoutParams {
   double width = 100;  // wrap width in pixels (box width minus gutters)
   bool wordWrap = false;
   bool multiline = false;
-  bool operator==(const LayoutParams&) const = default;
+  bool operator==(const LayoutParams& o) const;
 };
 
 class TextLayout {
@@ -31,18 +31,24 @@ class TextLayout {
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
-  // Draws with the top-left of the text at (x, y) in the current cairo space.
+  // Draws in the format's colour (emoji keep theirs) with the top-left of the
+  // text's logical box at (x, y) in the current cairo space.
   void draw(cairo_t* cr, double x, double y) const;
-  // Horizontal offset of the text inside the wrap width for its alignment.
+  // Horizontal offset of the text inside the wrap width for its alignment
+  // (a text field draws at gutter + alignOffset()).
   double alignOffset() const;
   PangoLayout* pango() const { return layout_; }
+  const LayoutParams& params() const { return params_; }
+  // Bumped on every rebuild, so caches of drawn text know when to redo.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   PangoLayout* layout_ = nullptr;
   LayoutParams params_;
   bool built_ = false;
-  double w_ = 0, h_ = 0;
+  double x_ = 0, y_ = 0, w_ = 0, h_ = 0;  // logical extents, pixels
   int lines_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 // Font set-up shared by every layout (font map and resolution fixed at 96 dpi,

@@ -1,0 +1,107 @@
+#include "FontSetup.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cstdio>
+
+#include "rt/text/TextLayout.h"
+
+namespace rt::text {
+
+namespace {
+
+// Only these files are ever used, so measures and pixels do not depend on
+// what else the machine has installed.
+const char* const kFontFiles[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+};
+
+// Our private configuration has no system rules, so what the stock set-up
+// would do for our two files is said here: scale the colour emoji bitmaps to
+// the asked pixel size, and synthesise bold and italic faces.
+const char kSynthetic[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix>
+        <name>pixelsizefixupfactor</name><double>0</double>
+        <double>0</double><name>pixelsizefixupfactor</name>
+      </matrix></times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more"><const>medium</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+  </match>
+</fontconfig>
+)";
+
+struct Fonts {
+  PangoFontMap* map = nullptr;
+  PangoContext* context = nullptr;
+};
+
+Fonts& fonts() {
+  static Fonts f;
+  return f;
+}
+
+}  // namespace
+
+void configureFonts() {
+  Fonts& f = fonts();
+  if (f.context) return;
+  FcConfig* config = FcConfigCreate();
+  for (const char* file : kFontFiles) {
+    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file)))
+      std::fprintf(stderr, "rt::text: font file missing: %s\n", file);
+  }
+  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSynthetic), FcTrue);
+
+  f.map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(f.map), config);
+  FcConfigDestroy(config);  // the font map holds its own reference
+  pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(f.map), 96);
+
+  f.context = pango_font_map_create_context(f.map);
+  cairo_font_options_t* opts = cairo_font_options_create();
+  cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(f.context, opts);
+  cairo_font_options_destroy(opts);
+  pango_cairo_context_set_resolution(f.context, 96);
+  // Unrounded positions keep widths independent of where the text is drawn.
+  pango_context_set_round_glyph_positions(f.context, FALSE);
+}
+
+PangoContext* sharedContext() {
+  configureFonts();
+  return fonts().context;
+}
+
+}  // namespace rt::text
