@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "rt/core/Scope.h"
 #include "rt/time/Runtime.h"
 
 namespace rt::net {
@@ -19,6 +20,7 @@ struct Transfer {
   std::size_t maxBytes = 0;
   bool tooLarge = false;
   Http::Done done;
+  scope::Id scope = 0;  // the caller's; its callback runs inside it, or not once it is closed
   char errbuf[CURL_ERROR_SIZE] = {};
 };
 
@@ -57,6 +59,7 @@ void ensurePoll() {
   if (s.pendingPoll || s.transfers.empty()) return;
   auto guard = std::make_shared<PollGuard>();
   s.pendingPoll = guard.get();
+  scope::Guard appWide(0);  // the poll serves every scope; closing one must not drop it
   Runtime::current().post([guard] {
     state().pendingPoll = nullptr;
     pollOnce();
@@ -109,7 +112,10 @@ void finish(RequestId id, CURLcode rc) {
   HttpReply reply = replyOf(*t, rc);
   curl_multi_remove_handle(s.multi, t->easy);
   curl_easy_cleanup(t->easy);
-  if (t->done) t->done(reply);
+  if (t->done && scope::alive(t->scope)) {
+    scope::Guard in(t->scope);
+    t->done(reply);
+  }
 }
 
 void pollOnce() {
@@ -136,6 +142,7 @@ RequestId start(const std::string& url, const std::string* postData, Http::Done 
   t->id = s.nextId++;
   t->done = std::move(done);
   t->maxBytes = maxBytes;
+  t->scope = scope::current();
   t->easy = curl_easy_init();
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());

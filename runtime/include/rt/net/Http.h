@@ -8,7 +8,8 @@
 // enterFrame listener; with nothing active nothing is polled.
 //
 // Every callback runs on a later frame than the call that started it, also
-// for an unusable address. Only http and https are spoken (redirects too).
+// for an unusable address, inside the rt::scope current at the call; it is
+// not called once that scope is closed. Only http and https are spoken (redirects too).
 #include <cstdint>
 #include <functional>
 #include <string>
