@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <cstdio>
 
@@ -82,9 +81,11 @@ void configureFonts() {
   }
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSynthetic), FcTrue);
 
+  // The process-wide configuration: nothing in the runtime draws text any
+  // other way, and the font map made next reads it.
+  FcConfigSetCurrent(config);
+  FcConfigDestroy(config);  // fontconfig holds its own reference
   f.map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(f.map), config);
-  FcConfigDestroy(config);  // the font map holds its own reference
   pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(f.map), 96);
 
   f.context = pango_font_map_create_context(f.map);

@@ -1,0 +1,126 @@
+#include "Content.h"
+
+#include <cmath>
+
+#include "Filters.h"
+#include "GraphicsDraw.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/TextField.h"
+#include "rt/text/TextLayout.h"
+
+namespace rt::render {
+
+namespace {
+
+const Graphics* graphicsOf(const DisplayObject& n) {
+  if (auto* s = dynamic_cast<const Shape*>(&n)) return &s->graphics();
+  if (auto* s = dynamic_cast<const Sprite*>(&n)) return &s->graphics();
+  return nullptr;
+}
+
+Rectangle grow(const Rectangle& r, double by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+void drawTextField(cairo_t* cr, const TextField& t, double alpha) {
+  double w = t.boxWidth(), h = t.boxHeight();
+  if (t.background()) {
+    setRgb(cr, t.backgroundColor(), alpha);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+  }
+  text::TextLayout& layout = t.layout();
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_clip(cr);
+  if (alpha < 1) cairo_push_group(cr);
+  layout.draw(cr, TextField::GUTTER + layout.alignOffset(), TextField::GUTTER);
+  if (alpha < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+  if (t.border()) {
+    setRgb(cr, 0x000000, alpha);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+  }
+}
+
+void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha) {
+  BitmapData* d = b.bitmapData();
+  if (!d || d->width() <= 0 || d->height() <= 0) return;
+  cairo_surface_t* img = cairo_image_surface_create_for_data(const_cast<unsigned char*>(d->data()),
+                                                             CAIRO_FORMAT_ARGB32, d->width(), d->height(), d->stride());
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, 0, 0, d->width(), d->height());
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_reset_clip(cr);
+  cairo_surface_destroy(img);
+}
+
+}  // namespace
+
+Rectangle localContentRect(const DisplayObject& n) {
+  if (const Graphics* g = graphicsOf(n)) return g->empty() ? Rectangle{} : g->bounds(true);
+  if (auto* t = dynamic_cast<const TextField*>(&n))
+    return Rectangle{0, 0, t->boxWidth(), t->boxHeight()}.unite(t->contentBounds(true));
+  if (auto* b = dynamic_cast<const Bitmap*>(&n)) {
+    BitmapData* d = b->bitmapData();
+    return d ? d->rect() : Rectangle{};
+  }
+  return {};
+}
+
+Rectangle contentBoundsUnder(const DisplayObject& n, const Matrix& m) {
+  Rectangle r = localContentRect(n);
+  if (r.width < 0 || r.height < 0 || (r.width == 0 && r.height == 0)) return {};
+  // Room for anti-aliasing and hairline strokes.
+  return grow(m.transform(r), 2);
+}
+
+Rectangle withFilterMargin(const DisplayObject& n, const Rectangle& r) {
+  if (r.isEmpty()) return r;
+  double margin = 0;
+  for (const Filter& f : n.filters()) margin += filterMargin(f);
+  return margin > 0 ? grow(r, margin) : r;
+}
+
+Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters) {
+  Rectangle b = contentBoundsUnder(n, m);
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&n))
+    for (const auto& child : c->children())
+      if (child->visible() && !child->maskedBy())
+        b = b.unite(subtreeBounds(*child, m * child->localMatrix(), true));
+  return ownFilters ? withFilterMargin(n, b) : b;
+}
+
+void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha) {
+  if (const Graphics* g = graphicsOf(n)) drawGraphics(cr, *g, alpha);
+  else if (auto* t = dynamic_cast<const TextField*>(&n)) drawTextField(cr, *t, alpha);
+  else if (auto* b = dynamic_cast<const Bitmap*>(&n)) drawBitmap(cr, *b, alpha);
+}
+
+bool contentNeedsGroup(const DisplayObject& n) {
+  if (const Graphics* g = graphicsOf(n)) return overlaps(*g);
+  if (auto* t = dynamic_cast<const TextField*>(&n)) return t->background() || t->border();
+  return false;  // a bitmap is one paint
+}
+
+bool rasterizable(const DisplayObject& n) {
+  if (const Graphics* g = graphicsOf(n)) return !g->empty();
+  return dynamic_cast<const TextField*>(&n) != nullptr;
+}
+
+std::uint64_t contentStamp(const DisplayObject& n) {
+  if (const Graphics* g = graphicsOf(n)) return g->version();
+  if (auto* t = dynamic_cast<const TextField*>(&n)) return t->layout().generation();
+  return 0;
+}
+
+}  // namespace rt::render

@@ -1,0 +1,33 @@
+#pragma once
+// A node's own content (graphics, text field, bitmap): what it covers and how it draws.
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "rt/core/Geom.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace rt::render {
+
+// Device-space bounds of n's own content (not children) under m.
+Rectangle contentBoundsUnder(const DisplayObject& n, const Matrix& m);
+// n's own content rectangle in its own space (empty when it draws nothing).
+Rectangle localContentRect(const DisplayObject& n);
+// r grown by how far n's filters reach.
+Rectangle withFilterMargin(const DisplayObject& n, const Rectangle& r);
+// Bounds of what drawing n under m covers (hidden parts and mask objects skipped).
+Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters = true);
+
+// Draws n's own content in the current cairo space, alpha multiplied in.
+void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha);
+// Drawing n's content with alpha < 1 needs a group (its parts overlap).
+bool contentNeedsGroup(const DisplayObject& n);
+// Shapes and text fields are drawn from cached rasters.
+bool rasterizable(const DisplayObject& n);
+// Changes whenever the content's look changes (graphics, text layout).
+std::uint64_t contentStamp(const DisplayObject& n);
+
+}  // namespace rt::render

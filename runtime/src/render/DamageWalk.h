@@ -1,0 +1,37 @@
+#pragma once
+// Finds what changed in the tree since the last frame: walks only nodes with
+// dirty flags, refreshes their remembered stage bounds, and records old and
+// new bounds of every changed subtree as damage. Clears the flags it visits.
+#include <cstdint>
+#include <vector>
+
+#include "DamageList.h"
+#include "rt/core/Geom.h"
+#include "rt/core/Object.h"
+
+namespace rt {
+class DisplayObject;
+class Stage;
+}
+
+namespace rt::render {
+
+class DamageWalk {
+ public:
+  // Walks the stage; damage receives the regions to redraw.
+  void run(Stage& stage, std::uint64_t epoch, DamageList& damage);
+  // Drops what is remembered about masked objects (after invalidateAll).
+  void reset() { masked_.clear(); }
+
+ private:
+  Rectangle walk(DisplayObject& n, const Matrix& parent, bool inside);
+  void clearBelow(DisplayObject& n);
+  void checkMasks();
+  std::vector<double> maskSignature(const DisplayObject& n) const;
+
+  std::uint64_t epoch_ = 0;
+  DamageList* damage_ = nullptr;
+  std::vector<Weak<DisplayObject>> masked_;
+};
+
+}  // namespace rt::render

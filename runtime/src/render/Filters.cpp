@@ -1,0 +1,116 @@
+#include "Filters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace rt::render {
+
+namespace {
+
+// One box pass of window 2r+1 along a line of n samples spaced by step.
+void boxLine(unsigned char* p, int n, int step, int r, std::vector<int>& tmp) {
+  tmp.resize(n);
+  for (int i = 0; i < n; ++i) tmp[i] = p[i * step];
+  int win = 2 * r + 1, sum = 0;
+  for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? tmp[i] : 0;
+  for (int i = 0; i < n; ++i) {
+    p[i * step] = static_cast<unsigned char>((sum + win / 2) / win);
+    int add = i + r + 1, sub = i - r;
+    if (add < n) sum += tmp[add];
+    if (sub >= 0) sum -= tmp[sub];
+  }
+}
+
+std::uint8_t clamp8(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+
+}  // namespace
+
+double filterMargin(const Filter& f) {
+  if (f.kind != Filter::Kind::Glow || f.glow.inner) return 0;
+  return std::ceil(std::max(f.glow.blurX, f.glow.blurY)) + 2;
+}
+
+void blurPlane(unsigned char* plane, int w, int h, double blurX, double blurY) {
+  int rx = std::max(0, int(std::lround(blurX / 2))), ry = std::max(0, int(std::lround(blurY / 2)));
+  std::vector<int> tmp;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (rx > 0)
+      for (int y = 0; y < h; ++y) boxLine(plane + y * w, w, 1, rx, tmp);
+    if (ry > 0)
+      for (int x = 0; x < w; ++x) boxLine(plane + x, h, w, ry, tmp);
+  }
+}
+
+void applyGlow(cairo_surface_t* s, const GlowFilter& g) {
+  cairo_surface_flush(s);
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  std::vector<unsigned char> plane(std::size_t(w) * h);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      unsigned a = row[x] >> 24;
+      plane[y * w + x] = static_cast<unsigned char>(g.inner ? 255 - a : a);
+    }
+  }
+  blurPlane(plane.data(), w, h, g.blurX, g.blurY);
+  double cr = ((g.color >> 16) & 0xFF) / 255.0, cg = ((g.color >> 8) & 0xFF) / 255.0, cb = (g.color & 0xFF) / 255.0;
+  double k = std::clamp(g.strength, 0.0, 255.0) * std::clamp(g.alpha, 0.0, 1.0);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t px = row[x];
+      double sa = (px >> 24) / 255.0;
+      double ga = std::min(1.0, plane[y * w + x] / 255.0 * k);
+      double sr = ((px >> 16) & 0xFF) / 255.0, sg = ((px >> 8) & 0xFF) / 255.0, sb = (px & 0xFF) / 255.0;
+      double orr, og, ob, oa;
+      if (g.inner) {
+        ga *= sa;  // only where the object is
+        if (g.knockout) { orr = cr * ga; og = cg * ga; ob = cb * ga; oa = ga; }
+        else { orr = cr * ga + sr * (1 - ga); og = cg * ga + sg * (1 - ga); ob = cb * ga + sb * (1 - ga); oa = sa; }
+      } else if (g.knockout) {
+        ga *= 1 - sa;  // only outside the object
+        orr = cr * ga; og = cg * ga; ob = cb * ga; oa = ga;
+      } else {  // object over its glow
+        orr = sr + cr * ga * (1 - sa); og = sg + cg * ga * (1 - sa); ob = sb + cb * ga * (1 - sa);
+        oa = sa + ga * (1 - sa);
+      }
+      row[x] = std::uint32_t(clamp8(oa * 255)) << 24 | std::uint32_t(clamp8(orr * 255)) << 16 |
+               std::uint32_t(clamp8(og * 255)) << 8 | clamp8(ob * 255);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+void applyColorMatrix(cairo_surface_t* s, const ColorMatrixFilter& cm) {
+  cairo_surface_flush(s);
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const auto& m = cm.matrix;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t px = row[x];
+      double a = px >> 24, r = 0, g = 0, b = 0;
+      if (a > 0) {  // un-premultiply
+        r = ((px >> 16) & 0xFF) * 255.0 / a;
+        g = ((px >> 8) & 0xFF) * 255.0 / a;
+        b = (px & 0xFF) * 255.0 / a;
+      }
+      double nr = std::clamp(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4], 0.0, 255.0);
+      double ng = std::clamp(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9], 0.0, 255.0);
+      double nb = std::clamp(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14], 0.0, 255.0);
+      double na = std::clamp(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19], 0.0, 255.0);
+      double f = na / 255.0;
+      row[x] = std::uint32_t(clamp8(na)) << 24 | std::uint32_t(clamp8(nr * f)) << 16 |
+               std::uint32_t(clamp8(ng * f)) << 8 | clamp8(nb * f);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+}  // namespace rt::render

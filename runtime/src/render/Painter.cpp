@@ -1,0 +1,212 @@
+#include "Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Filters.h"
+#include "GraphicsDraw.h"
+#include "NodeCache.h"
+#include "rt/display/DisplayObjectContainer.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/TextField.h"
+
+namespace rt::render {
+
+namespace {
+
+constexpr double kMaxRasterPixels = 1 << 21;
+
+// Clip extents in device pixels.
+Rectangle clipExtents(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// Sub-pixel offsets are kept to quarter pixels so a raster serves every
+// position with the same fraction, and a whole-pixel move is a plain copy.
+void splitOffset(double t, int& whole, double& frac) {
+  double f = std::floor(t);
+  whole = int(f);
+  frac = std::round((t - f) * 4) / 4;
+  if (frac >= 1) { whole += 1; frac = 0; }
+}
+
+void appendMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
+  setMatrix(cr, m);
+  if (auto* s = dynamic_cast<const Shape*>(&n)) appendOutline(cr, s->graphics());
+  else if (auto* s = dynamic_cast<const Sprite*>(&n)) appendOutline(cr, s->graphics());
+  else {
+    Rectangle r = localContentRect(n);
+    if (!r.isEmpty()) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  }
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&n))
+    for (const auto& child : c->children()) appendMask(cr, *child, m * child->localMatrix());
+}
+
+}  // namespace
+
+void Painter::drawChild(cairo_t* cr, const DisplayObject& n, const Matrix& parent) {
+  if (!n.visible() || n.maskedBy()) return;
+  double a = std::clamp(n.alpha(), 0.0, 1.0);
+  if (a <= 0) return;
+  if (cull_) {
+    NodeCache* c = findCache(n, ctx_.epoch);
+    if (c && !ctx_.damage->intersects(c->bounds)) return;
+  }
+  drawLook(cr, n, parent * n.localMatrix(), a, true);
+}
+
+void Painter::drawSource(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
+  drawLook(cr, n, m, 1, false);
+}
+
+void Painter::drawChildren(cairo_t* cr, const DisplayObjectContainer& c, const Matrix& m) {
+  for (const auto& child : c.children()) drawChild(cr, *child, m);
+}
+
+void Painter::drawLook(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, bool look) {
+  bool clipped = look && n.mask();
+  if (clipped) {
+    cairo_save(cr);
+    if (!clipToMask(cr, n, m)) {
+      cairo_restore(cr);
+      return;
+    }
+  }
+  if (look && !n.filters().empty()) drawFiltered(cr, n, m, alpha);
+  else drawBody(cr, n, m, alpha);
+  if (clipped) cairo_restore(cr);
+}
+
+void Painter::drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+  auto* cont = dynamic_cast<const DisplayObjectContainer*>(&n);
+  bool kids = cont && cont->numChildren() > 0;
+  if (alpha < 1 && kids) {
+    // Children and content blend with each other first, then fade together.
+    cairo_save(cr);
+    if (NodeCache* c = ctx_.epoch ? findCache(n, ctx_.epoch) : nullptr) {
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, c->bounds.x, c->bounds.y, c->bounds.width, c->bounds.height);
+      cairo_clip(cr);
+    }
+    cairo_push_group(cr);
+    drawContent(cr, n, m, 1);
+    drawChildren(cr, *cont, m);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    return;
+  }
+  drawContent(cr, n, m, alpha);
+  if (kids) drawChildren(cr, *cont, m);
+}
+
+void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+  double reach = 0;
+  for (const Filter& f : n.filters()) reach += filterMargin(f);
+  Rectangle raw = subtreeBounds(n, m, false);
+  if (raw.isEmpty()) return;
+  auto grow = [&](Rectangle r) { return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach}; };
+  // Pixels within reach of the clip are enough for every pixel inside it.
+  Rectangle region = grow(raw).intersection(grow(clipExtents(cr)));
+  if (region.isEmpty()) return;
+  int x0 = int(std::floor(region.x)), y0 = int(std::floor(region.y));
+  int w = int(std::ceil(region.right())) - x0, h = int(std::ceil(region.bottom())) - y0;
+  if (w <= 0 || h <= 0) return;
+
+  cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* oc = cairo_create(off);
+  Matrix shift{1, 0, 0, 1, -double(x0), -double(y0)};
+  bool cull = cull_;
+  cull_ = false;
+  drawBody(oc, n, shift * m, 1);
+  cull_ = cull;
+  cairo_destroy(oc);
+  for (const Filter& f : n.filters()) {
+    if (f.kind == Filter::Kind::Glow) applyGlow(off, f.glow);
+    else applyColorMatrix(off, f.colorMatrix);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, off, x0, y0);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(off);
+}
+
+void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+  Rectangle local = localContentRect(n);
+  if (local.width <= 0 && local.height <= 0) return;
+  if (m.a * m.d - m.b * m.c == 0) return;
+  if (ctx_.stats) ctx_.stats->objectsDrawn++;
+  if (ctx_.epoch && rasterizable(n) && drawRaster(cr, n, m, alpha)) return;
+  cairo_save(cr);
+  setMatrix(cr, m);
+  if (alpha < 1 && contentNeedsGroup(n)) {
+    cairo_push_group(cr);
+    drawContentDirect(cr, n, 1);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    drawContentDirect(cr, n, alpha);
+  }
+  cairo_restore(cr);
+}
+
+bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+  int ix, iy;
+  double fx, fy;
+  splitOffset(m.tx, ix, fx);
+  splitOffset(m.ty, iy, fy);
+  Matrix under{m.a, m.b, m.c, m.d, fx, fy};
+  Rectangle dr = under.transform(localContentRect(n));
+  int x0 = int(std::floor(dr.x)) - 2, y0 = int(std::floor(dr.y)) - 2;
+  int w = int(std::ceil(dr.right())) + 2 - x0, h = int(std::ceil(dr.bottom())) + 2 - y0;
+  if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
+
+  NodeCache& c = cacheOf(n, ctx_.epoch);
+  Raster& r = c.raster;
+  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
+  bool same = r.surface && r.a == m.a && r.b == m.b && r.c == m.c && r.d == m.d && r.fx == fx && r.fy == fy &&
+              r.version == version && r.ox == x0 && r.oy == y0;
+  if (same) {
+    if (ctx_.stats) ctx_.stats->cacheHits++;
+  } else {
+    r.reset();
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* rc = cairo_create(r.surface);
+    setMatrix(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});
+    drawContentDirect(rc, n, 1);
+    cairo_destroy(rc);
+    r.a = m.a; r.b = m.b; r.c = m.c; r.d = m.d; r.fx = fx; r.fy = fy;
+    r.version = version; r.ox = x0; r.oy = y0;
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, r.surface, ix + x0, iy + y0);
+  if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
+  else cairo_paint(cr);
+  cairo_restore(cr);
+  return true;
+}
+
+bool Painter::clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
+  const DisplayObject* mask = n.mask();
+  Matrix own = n.concatenatedMatrix();
+  if (own.a * own.d - own.b * own.c == 0) return false;
+  // The mask stands where it is on stage, seen from the masked object.
+  Matrix mm = m * (own.inverted() * mask->concatenatedMatrix());
+  cairo_new_path(cr);
+  appendMask(cr, *mask, mm);
+  cairo_identity_matrix(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cr);
+  return true;
+}
+
+}  // namespace rt::render
