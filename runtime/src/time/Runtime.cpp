@@ -177,7 +177,9 @@ void Runtime::unregisterEnterFrame(EventDispatcher* d) {
       e.live = false;
       enterFrameDirty_ = true;
     }
-  if (!broadcasting_) compactEnterFrame();
+  // Compacted after the next broadcast, not here: this runs inside d's
+  // destructor, where dropping the last Weak to d would free its weak block
+  // under ~Object.
 }
 
 std::size_t Runtime::enterFrameCount() const {
