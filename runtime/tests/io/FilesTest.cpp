@@ -64,8 +64,9 @@ TEST_F(Files, ByteOrderMarkIsDroppedFromTextOnly) {
   };
   std::vector<std::string> got;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    put(Root::Install, "q" + std::to_string(i) + ".xml", cases[i].first);
-    readText(Root::Install, "q" + std::to_string(i) + ".xml", [&](const TextResult& r) {
+    const std::string name = std::string("q").append(std::to_string(i)).append(".xml");
+    put(Root::Install, name, cases[i].first);
+    readText(Root::Install, name, [&](const TextResult& r) {
       EXPECT_TRUE(r.ok) << r.error;
       got.push_back(r.text);
     });

@@ -15,7 +15,8 @@ void setRoot(Root r, const std::string& dir);
 const std::string& root(Root r);
 
 // Resolves a relative path under a root; nullopt when it is absolute, has
-// ".." parts, or is otherwise unsafe.
+// ".." parts, empty parts ("a//b", "a/"), a NUL, or the root is not set.
+// "." parts are dropped; spaces, capitals, apostrophes and UTF-8 are fine.
 std::optional<std::string> resolve(Root r, const std::string& relPath);
 
 struct TextResult {
@@ -29,11 +30,14 @@ struct BytesResult {
   std::string error;
 };
 
-// Every read completes on a later frame with the contents or a failure.
+// Every read completes on a later frame with the contents or a failure: the
+// file is read at the call and the result posted with Runtime::post.
 void readText(Root r, const std::string& relPath, std::function<void(const TextResult&)> done);
 void readBytes(Root r, const std::string& relPath, std::function<void(const BytesResult&)> done);
 
-// Writes at once through a temporary file and a rename; false and error on failure.
+// Writes at once through "<name>.tmp" in the same folder, fsync, rename, so
+// an interrupted write leaves the old file whole; missing folders under the
+// root (and the root itself) are made. False and error on failure.
 bool writeTextAtomic(Root r, const std::string& relPath, const std::string& text,
                      std::string* error = nullptr);
 bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8_t>& bytes,
