@@ -9,7 +9,7 @@ namespace rt::tween {
 Engine::~Engine() { clear(); }
 
 void Engine::add(Ref<Tween> t) {
-  if (!t || t->active_) return;
+  if (!t || t->active_ || t->startTime_ >= 0) return;  // each tween runs once
   tweens_.push_back(t);
   t->arm(this, clockSeconds());
 }

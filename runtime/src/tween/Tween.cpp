@@ -36,6 +36,7 @@ void Tween::arm(Engine* engine, double createdAt) {
 
 double Tween::read(const Channel& c) const {
   if (c.field) return *c.field;
+  if (!target_) return 0;
   switch (c.prop) {
     case Prop::X: return target_->x();
     case Prop::Y: return target_->y();
@@ -54,6 +55,7 @@ void Tween::write(const Channel& c, double v) {
     *c.field = v;
     return;
   }
+  if (!target_) return;
   switch (c.prop) {
     case Prop::X: target_->setX(v); break;
     case Prop::Y: target_->setY(v); break;
