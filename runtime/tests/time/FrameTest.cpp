@@ -10,6 +10,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
 #include "rt/time/Runtime.h"
+#include "rt/time/Timer.h"
 #include "rt/time/TimerQueue.h"
 #include "rt/tween/Tween.h"
 
@@ -217,6 +218,32 @@ TEST(RuntimeStack, ANestedRuntimeRestoresThePreviousOne) {
 TEST(RuntimeStack, NoRuntimeLeftAfterTheLastIsGone) {
   { Runtime r; }
   EXPECT_FALSE(Runtime::exists());
+}
+
+TEST(Teardown, ARuntimeGoneWithEverythingRunningLeavesNothingAlive) {
+  int baseline = live::total();
+  {
+    Runtime r;
+    auto clip = make<Sprite>();
+    r.stage().addChild(clip);
+    auto held = make<Shape>();
+    tween::to(clip.get(), 10, {.props = {{tween::Prop::X, 100}}});
+    tween::sequence()->wait(5).to(held.get(), 1, {}).start();
+    setTimeout([held] {}, 10000);
+    setInterval([held] {}, 100);
+    auto timer = make<Timer>(100);
+    timer->start();
+    r.post([held] {});
+    clip->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    r.advance(500);
+    EXPECT_GT(live::total(), baseline);
+  }
+  EXPECT_FALSE(Runtime::exists());
+  EXPECT_EQ(live::total(), baseline) << [] {
+    std::string left;
+    for (auto& [name, n] : live::snapshot()) left += name + " x" + std::to_string(n) + " ";
+    return left;
+  }();
 }
 
 TEST_F(Frames, RandomIsUniformInUnitIntervalAndSeedable) {

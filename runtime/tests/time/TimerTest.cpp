@@ -1,6 +1,8 @@
 // rt::Timer: timer events, repeat counts, completion, and keeping itself alive.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rt/time/Runtime.h"
 #include "rt/time/Timer.h"
 
@@ -98,6 +100,18 @@ TEST_F(TimerClass, StoppedTimerWithoutOwnerIsFreed) {
   rt.advance(150);
   raw->stop();
   EXPECT_EQ(live::count<Timer>(), before);
+}
+
+TEST_F(TimerClass, NewDelayWhileRunningRestartsTheWait) {
+  auto t = make<Timer>(1000);
+  std::vector<std::int64_t> at;
+  t->addEventListener(TimerEvent::TIMER, [&](Event&) { at.push_back(rt.now()); });
+  t->start();
+  rt.advance(500);
+  t->setDelay(250);  // from 500: 750, 1000, ...
+  rt.advance(500);
+  EXPECT_EQ(at, (std::vector<std::int64_t>{750, 1000}));
+  t->stop();
 }
 
 }  // namespace
