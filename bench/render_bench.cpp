@@ -106,9 +106,9 @@ struct ListScene {
     runtime.stepFrame();
   }
 
-  // Moves every step-th object by a pixel, back and forth.
-  void move(int step, int frame) {
-    double d = frame % 2 ? -1 : 1;
+  // Moves every step-th object by d pixels, back and forth.
+  void move(int step, int frame, double by) {
+    double d = frame % 2 ? -by : by;
     for (std::size_t i = 0; i < leaves.size(); i += step) leaves[i]->setX(leaves[i]->x() + d);
   }
 };
@@ -132,11 +132,11 @@ void BM_RawCairoScene(benchmark::State& state) {
   cairo_surface_destroy(surface);
 }
 
-void frames(benchmark::State& state, int step) {
+void frames(benchmark::State& state, int step, double by = 1) {
   ListScene s;
   int frame = 0;
   for (auto _ : state) {
-    if (step > 0) s.move(step, frame++);
+    if (step > 0) s.move(step, frame++, by);
     s.runtime.stepFrame();
   }
   report(state, s);
@@ -145,11 +145,14 @@ void frames(benchmark::State& state, int step) {
 void BM_FrameScene(benchmark::State& state) { frames(state, 1); }
 void BM_PartialFrame(benchmark::State& state) { frames(state, 10); }
 void BM_IdleFrame(benchmark::State& state) { frames(state, 0); }
+// As a tween moves things: by fractions of a pixel, so cached rasters are redrawn.
+void BM_PartialFrameSubpixel(benchmark::State& state) { frames(state, 10, 0.37); }
 
 BENCHMARK(BM_RawCairoScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartialFrameSubpixel)->Unit(benchmark::kMillisecond);
 
 // Console output plus the ratios to the raw scene at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -55,12 +55,13 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha) {
   if (!d || d->width() <= 0 || d->height() <= 0) return;
   cairo_surface_t* img = cairo_image_surface_create_for_data(const_cast<unsigned char*>(d->data()),
                                                              CAIRO_FORMAT_ARGB32, d->width(), d->height(), d->stride());
+  cairo_save(cr);
   cairo_set_source_surface(cr, img, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, d->width(), d->height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
-  cairo_reset_clip(cr);
+  cairo_restore(cr);
   cairo_surface_destroy(img);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Content.h"
 #include "NodeCache.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -31,7 +32,7 @@ void signatureOf(const DisplayObject& n, const Matrix& m, std::vector<double>& v
 void DamageWalk::run(Stage& stage, std::uint64_t epoch, DamageList& damage) {
   epoch_ = epoch;
   damage_ = &damage;
-  checkMasks();
+  checkWatched();
   walk(stage, Matrix{}, false);
   damage_ = nullptr;
 }
@@ -45,22 +46,42 @@ std::vector<double> DamageWalk::maskSignature(const DisplayObject& n) const {
   return v;
 }
 
-// A mask may move without its masked object being dirty; mark those that
-// see their mask elsewhere so the walk redraws them.
-void DamageWalk::checkMasks() {
+// A mask may move, and a bitmap's pixels change, without the object that
+// shows them being dirty; mark those so the walk redraws them.
+void DamageWalk::checkWatched() {
   std::size_t keep = 0;
-  for (std::size_t i = 0; i < masked_.size(); ++i) {
-    DisplayObject* n = masked_[i].get();
+  for (std::size_t i = 0; i < watched_.size(); ++i) {
+    DisplayObject* n = watched_[i].get();
     if (!n) continue;
     NodeCache* c = findCache(*n, epoch_);
-    if (!c || !n->mask()) {
-      if (c) c->maskListed = false;
+    auto* bmp = dynamic_cast<Bitmap*>(n);
+    if (!c || (!n->mask() && !bmp)) {
+      if (c) c->watched = false;
       continue;
     }
-    if (maskSignature(*n) != c->maskSig) n->invalidate(DirtyLook);
-    masked_[keep++] = masked_[i];
+    if (n->mask() && maskSignature(*n) != c->maskSig) n->invalidate(DirtyLook);
+    if (bmp) {
+      BitmapData* d = bmp->bitmapData();
+      if (d != c->pixels || (d && d->version() != c->pixelsVersion)) n->invalidate(DirtyContent);
+    }
+    watched_[keep++] = watched_[i];
   }
-  masked_.resize(keep);
+  watched_.resize(keep);
+}
+
+void DamageWalk::watch(DisplayObject& n) {
+  NodeCache& c = cacheOf(n, epoch_);
+  if (n.mask()) c.maskSig = maskSignature(n);
+  if (auto* bmp = dynamic_cast<Bitmap*>(&n)) {
+    c.pixels = bmp->bitmapData();
+    c.pixelsVersion = bmp->bitmapData() ? bmp->bitmapData()->version() : 0;
+  } else if (!n.mask()) {
+    return;
+  }
+  if (!c.watched) {
+    watched_.push_back(Weak<DisplayObject>(&n));
+    c.watched = true;
+  }
 }
 
 Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) {
@@ -81,13 +102,7 @@ Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) 
     if (auto* cont = dynamic_cast<DisplayObjectContainer*>(&n))
       for (const auto& child : cont->children()) now = now.unite(walk(*child, m, inside || self));
     now = withFilterMargin(n, now);
-    if (n.mask()) {
-      c.maskSig = maskSignature(n);
-      if (!c.maskListed) {
-        masked_.push_back(Weak<DisplayObject>(&n));
-        c.maskListed = true;
-      }
-    }
+    watch(n);
   }
   c.bounds = now;
   if (self && !inside) {

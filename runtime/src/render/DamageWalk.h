@@ -20,18 +20,20 @@ class DamageWalk {
  public:
   // Walks the stage; damage receives the regions to redraw.
   void run(Stage& stage, std::uint64_t epoch, DamageList& damage);
-  // Drops what is remembered about masked objects (after invalidateAll).
-  void reset() { masked_.clear(); }
+  // Drops the watch list (after invalidateAll).
+  void reset() { watched_.clear(); }
 
  private:
   Rectangle walk(DisplayObject& n, const Matrix& parent, bool inside);
   void clearBelow(DisplayObject& n);
-  void checkMasks();
+  void checkWatched();
+  void watch(DisplayObject& n);
   std::vector<double> maskSignature(const DisplayObject& n) const;
 
   std::uint64_t epoch_ = 0;
   DamageList* damage_ = nullptr;
-  std::vector<Weak<DisplayObject>> masked_;
+  // Masked objects and bitmaps: their masks and pixels change without them.
+  std::vector<Weak<DisplayObject>> watched_;
 };
 
 }  // namespace rt::render

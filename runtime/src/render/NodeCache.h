@@ -30,8 +30,11 @@ struct NodeCache : RenderCache {
   Rectangle bounds;         // stage-space bounds of the drawn subtree
   std::uint64_t contentVersion = 0;
   Raster raster;
-  std::vector<double> maskSig;  // where the mask stood when last drawn
-  bool maskListed = false;
+  // Changes the node is not told about, checked every frame.
+  std::vector<double> maskSig;        // where the mask stood when last drawn
+  const void* pixels = nullptr;       // a bitmap's data object and its version
+  std::uint64_t pixelsVersion = 0;
+  bool watched = false;
 };
 
 // The cache of n for the given generation (reset when it is of another one).

@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "rt/text/TextLayout.h"
 
@@ -69,6 +70,20 @@ Fonts& fonts() {
   return f;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Gives the font state back at exit in sanitizer builds, so the leak checker
+// reports only real leaks. Release builds leave it to the process end, as
+// layouts held by static objects may outlive this.
+void releaseFonts() {
+  Fonts& f = fonts();
+  if (f.context) g_object_unref(f.context);
+  if (f.map) g_object_unref(f.map);
+  f.context = nullptr;
+  f.map = nullptr;
+  FcFini();
+}
+#endif
+
 }  // namespace
 
 void configureFonts() {
@@ -98,6 +113,9 @@ void configureFonts() {
   pango_cairo_context_set_resolution(f.context, 96);
   // Unrounded positions keep widths independent of where the text is drawn.
   pango_context_set_round_glyph_positions(f.context, FALSE);
+#if defined(__SANITIZE_ADDRESS__)
+  std::atexit(releaseFonts);
+#endif
 }
 
 PangoContext* sharedContext() {

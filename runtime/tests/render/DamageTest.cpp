@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Scenes.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/Filter.h"
 
 using namespace rt;
@@ -21,6 +22,8 @@ struct World {
   Ref<Shape> maskShape = scenes::rect(150, 20, 60, 60, 0xFFFFFF);
   Ref<Sprite> masked = make<Sprite>();
   Ref<TextField> text = scenes::label("你好 Hello", 160, 120, 20);
+  Ref<BitmapData> pixels = make<BitmapData>(16, 16, true, 0xFF5FAE3E);
+  Ref<Bitmap> picture = make<Bitmap>(pixels);
   World() {
     stage.setColor(0xFFF8E7);
     stage.addChild(under);
@@ -33,6 +36,9 @@ struct World {
     masked->setMask(maskShape.get());
     stage.addChild(masked);
     b->setFilters({Filter::makeGlow({})});
+    picture->setX(270);
+    picture->setY(10);
+    stage.addChild(picture);
   }
 };
 
@@ -93,6 +99,8 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
       {"reorder", [](World& w) { w.stage.setChildIndex(w.under.get(), w.stage.numChildren() - 1); }},
       {"mask moves", [](World& w) { w.maskShape->setX(170); }},
       {"glowing object moves", [](World& w) { w.b->setX(180); }},
+      {"bitmap pixels", [](World& w) { w.pixels->fillRect({4, 4, 8, 8}, 0xFFF25C54); }},
+      {"stage colour", [](World& w) { w.stage.setColor(0x1D6FA5); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
