@@ -33,7 +33,7 @@ class Stage : public DisplayObjectContainer {
   StageDisplayState displayState() const { return displayState_; }
   void setDisplayState(StageDisplayState s) { displayState_ = s; }
   DisplayObject* focus() const { return focus_.get(); }
-  void setFocus(DisplayObject* o) { focus_ = o; }
+  void setFocus(DisplayObject* o) { focus_ = o == this ? nullptr : o; }  // null: the stage
   std::uint32_t color() const { return color_; }
   void setColor(std::uint32_t c) { color_ = c; invalidate(DirtyContent); }
 
@@ -82,8 +82,10 @@ class Stage : public DisplayObjectContainer {
   std::uint32_t color_ = 0x000000;
   double px_ = 0, py_ = 0;
   bool pressed_ = false;
+  // The stage itself is kept as a flag: no Weak of an object to itself.
   Weak<DisplayObject> downTarget_;
   Weak<DisplayObject> overTarget_;
+  bool downStage_ = false, overStage_ = false;
   struct DragState {
     Weak<Sprite> target;
     Point offset;
