@@ -87,3 +87,23 @@ TEST(Look, AlphaGroupsOverlappingChildren) {
   EXPECT_TRUE(scenes::near(scenes::pixel(r, 30, 15), scenes::pixel(r, 10, 15), 1));
   EXPECT_TRUE(scenes::near(scenes::pixel(r, 10, 15), 0xFF808080, 1));
 }
+
+TEST(Look, EmojiKeepTheirColoursAndTextTakesItsOwn) {
+  Ref<Stage> stageRef = make<Stage>(120, 60);
+  Stage& stage = *stageRef;
+  stage.setColor(0xFFFFFF);
+  stage.addChild(scenes::label("🐷", 0, 0, 40, 0x000000));
+  stage.addChild(scenes::label("国", 60, 0, 40, 0x0000FF));
+  CairoRenderer r(120, 60);
+  r.render(stage);
+  bool pink = false, blue = false;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 120; ++x) {
+      std::uint32_t p = scenes::pixel(r, x, y);
+      int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (x < 60 && red > 200 && green < 190 && b > 120) pink = true;
+      if (x >= 60 && b > 200 && red < 40 && green < 40) blue = true;
+    }
+  EXPECT_TRUE(pink);
+  EXPECT_TRUE(blue);
+}

@@ -73,6 +73,16 @@ TEST(TextLayout, FormatShapesTheText) {
   }
 }
 
+TEST(TextLayout, LeadingAddsSpaceBetweenLines) {
+  LayoutParams p = params("one\ntwo");
+  p.multiline = true;
+  TextLayout tight, loose;
+  tight.update(p);
+  p.format.leading = 10;
+  loose.update(p);
+  EXPECT_NEAR(loose.textHeight() - tight.textHeight(), 10, 0.01);
+}
+
 TEST(TextLayout, AlignmentOffsetsInsideTheWidth) {
   LayoutParams p = params("Hi");
   TextLayout l;
