@@ -73,7 +73,8 @@ void Engine::overwrite(Tween* t) {
       for (auto& tc : t->channels_) {
         if (!tc.live) continue;
         bool same = oc.field ? oc.field == tc.field
-                             : !tc.field && o->target_ && o->target_ == t->target_ && oc.prop == tc.prop;
+                             : !tc.field && o->target_ && o->target_ == t->target_ &&
+                                   oc.prop == tc.prop;
         if (same) {
           oc.live = false;
           took = true;

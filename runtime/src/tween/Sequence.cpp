@@ -185,10 +185,7 @@ bool Sequence::touches(const void* p) const {
   for (std::size_t i = index_; i < steps_.size(); ++i) {
     const Step& s = steps_[i];
     if (s.kind != Step::Kind::Tween) continue;
-    if (s.target && (static_cast<const void*>(s.target) == p || dynamic_cast<const void*>(s.target) == p))
-      return true;
-    if (s.pin && (static_cast<const void*>(s.pin.get()) == p || dynamic_cast<const void*>(s.pin.get()) == p))
-      return true;
+    if (Tween::same(s.target, p) || Tween::same(s.pin.get(), p)) return true;
     for (auto& f : s.vars.fields)
       if (f.first == p) return true;
   }

@@ -173,12 +173,13 @@ void Tween::resume() {
   if (d > 0) startTime_ += d;
 }
 
+bool Tween::same(const Object* o, const void* p) {
+  return o && p && (static_cast<const void*>(o) == p || dynamic_cast<const void*>(o) == p);
+}
+
 bool Tween::touches(const void* p) const {
   if (!p) return false;
-  if (target_ && (static_cast<const void*>(target_) == p || dynamic_cast<const void*>(target_) == p))
-    return true;
-  if (pin_ && (static_cast<const void*>(pin_.get()) == p || dynamic_cast<const void*>(pin_.get()) == p))
-    return true;
+  if (same(target_, p) || same(pin_.get(), p)) return true;
   for (auto& c : channels_)
     if (c.live && c.field == p) return true;
   return false;

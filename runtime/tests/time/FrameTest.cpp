@@ -24,18 +24,18 @@ struct Frames : ::testing::Test {
 
 TEST_F(Frames, FrameNStartsAtFloorOfNTimesPeriod) {
   struct Case { int n; std::int64_t startMs; };
-  const Case cases[] = {{0, 0}, {1, 41}, {2, 83}, {3, 125}, {4, 166}, {23, 958}, {24, 1000}, {48, 2000}};
-  Runtime r;
+  const Case cases[] = {{0, 0},   {1, 41},    {2, 83},    {3, 125},
+                        {4, 166}, {23, 958}, {24, 1000}, {48, 2000}};
   int ran = 0;
   for (const Case& c : cases) {
     while (ran < c.n) {
-      r.stepFrame();
+      rt.stepFrame();
       ++ran;
     }
-    EXPECT_EQ(r.frameCount(), c.n);
-    EXPECT_EQ(r.now(), c.startMs) << "frame " << c.n;
+    EXPECT_EQ(rt.frameCount(), c.n);
+    EXPECT_EQ(rt.now(), c.startMs) << "frame " << c.n;
   }
-  EXPECT_EQ(r.nextFrameTime(), 2041);
+  EXPECT_EQ(rt.nextFrameTime(), 2041);
 }
 
 TEST_F(Frames, AdvanceRunsEveryFrameDueInAnySplit) {

@@ -90,6 +90,8 @@ class Tween : public Object {
   void letGo();
   double clock() const;
   bool touches(const void* p) const;
+  // o is p, seen through any of its bases.
+  static bool same(const Object* o, const void* p);
 
   DisplayObject* target_;
   Ref<Object> pin_;  // keeps the target (or the owner of the fields) alive
