@@ -202,6 +202,19 @@ TEST_F(Frames, NewClipOnStageShowsItsFramesToEnterFrameHandlers) {
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2}));
 }
 
+TEST_F(Frames, AFrameRateChangeCountsOnFromTheLatestFrame) {
+  rt.advance(1000);
+  rt.stage().setFrameRate(12);
+  EXPECT_EQ(rt.nextFrameTime(), 1083);
+  rt.advance(1000);
+  EXPECT_EQ(rt.frameCount(), 24 + 12);
+  EXPECT_EQ(rt.now(), 2000);
+}
+
+TEST(RuntimeStack, CurrentWithoutARuntimeAborts) {
+  EXPECT_DEATH(Runtime::current(), "no runtime");
+}
+
 TEST(RuntimeStack, ANestedRuntimeRestoresThePreviousOne) {
   Runtime outer;
   EXPECT_EQ(&Runtime::current(), &outer);
