@@ -88,6 +88,7 @@ Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) 
   NodeCache& c = cacheOf(n, epoch_);
   unsigned d = n.dirty();
   if (d & DirtyContent) c.contentVersion++;
+  if (d & (DirtyContent | DirtyChildren | DirtyDescendant)) c.treeVersion++;
   bool self = c.fresh || (d & kSelf) || (d && !n.filters().empty());
   if (!inside && !self && !(d & DirtyDescendant)) return c.bounds;
   n.clearDirty();
@@ -120,6 +121,7 @@ void DamageWalk::clearBelow(DisplayObject& n) {
     if (!d) continue;
     NodeCache& c = cacheOf(*child, epoch_);
     if (d & DirtyContent) c.contentVersion++;
+    if (d & (DirtyContent | DirtyChildren | DirtyDescendant)) c.treeVersion++;
     // Shown again later, it is walked afresh.
     c.fresh = true;
     child->clearDirty();

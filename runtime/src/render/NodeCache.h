@@ -24,12 +24,20 @@ struct Raster {
 };
 
 struct NodeCache : RenderCache {
-  ~NodeCache() override { raster.reset(); }
+  ~NodeCache() override {
+    raster.reset();
+    tree.reset();
+  }
   std::uint64_t epoch = 0;  // renderer generation that filled this
   bool fresh = true;        // never walked by that generation
   Rectangle bounds;         // stage-space bounds of the drawn subtree
   std::uint64_t contentVersion = 0;
   Raster raster;
+  // cacheAsBitmap: the whole subtree as one raster, redone when anything below changes.
+  std::uint64_t treeVersion = 0;
+  Raster tree;
+  Rectangle treeLocal;  // its bounds in its own space, at treeLocalVersion
+  std::uint64_t treeLocalVersion = ~std::uint64_t(0);
   // Changes the node is not told about, checked every frame.
   std::vector<double> maskSig;        // where the mask stood when last drawn
   const void* pixels = nullptr;       // a bitmap's data object and its version

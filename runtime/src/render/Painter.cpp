@@ -86,6 +86,7 @@ void Painter::drawLook(cairo_t* cr, const DisplayObject& n, const Matrix& m, dou
 void Painter::drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
   auto* cont = dynamic_cast<const DisplayObjectContainer*>(&n);
   bool kids = cont && cont->numChildren() > 0;
+  if (kids && n.cacheAsBitmap() && ctx_.epoch && drawTreeRaster(cr, *cont, m, alpha)) return;
   if (alpha < 1 && kids) {
     // Children and content blend with each other first, then fade together.
     cairo_save(cr);
@@ -158,20 +159,19 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, 
   cairo_restore(cr);
 }
 
-bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+template <class Draw>
+bool Painter::blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Rectangle& local, const Matrix& m,
+                         double alpha, Draw draw) {
   int ix, iy;
   double fx, fy;
   splitOffset(m.tx, ix, fx);
   splitOffset(m.ty, iy, fy);
   Matrix under{m.a, m.b, m.c, m.d, fx, fy};
-  Rectangle dr = under.transform(localContentRect(n));
+  Rectangle dr = under.transform(local);
   int x0 = int(std::floor(dr.x)) - 2, y0 = int(std::floor(dr.y)) - 2;
   int w = int(std::ceil(dr.right())) + 2 - x0, h = int(std::ceil(dr.bottom())) + 2 - y0;
   if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
 
-  NodeCache& c = cacheOf(n, ctx_.epoch);
-  Raster& r = c.raster;
-  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
   bool same = r.surface && r.a == m.a && r.b == m.b && r.c == m.c && r.d == m.d && r.fx == fx && r.fy == fy &&
               r.version == version && r.ox == x0 && r.oy == y0;
   if (same) {
@@ -180,8 +180,7 @@ bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, d
     r.reset();
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* rc = cairo_create(r.surface);
-    setMatrix(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});
-    drawContentDirect(rc, n, 1);
+    draw(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});
     cairo_destroy(rc);
     r.a = m.a; r.b = m.b; r.c = m.c; r.d = m.d; r.fx = fx; r.fy = fy;
     r.version = version; r.ox = x0; r.oy = y0;
@@ -193,6 +192,32 @@ bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, d
   else cairo_paint(cr);
   cairo_restore(cr);
   return true;
+}
+
+bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+  NodeCache& c = cacheOf(n, ctx_.epoch);
+  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
+  return blitCached(cr, c.raster, version, localContentRect(n), m, alpha, [&](cairo_t* rc, const Matrix& rm) {
+    setMatrix(rc, rm);
+    drawContentDirect(rc, n, 1);
+  });
+}
+
+bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha) {
+  NodeCache& c = cacheOf(n, ctx_.epoch);
+  if (c.treeLocalVersion != c.treeVersion) {
+    c.treeLocal = subtreeBounds(n, Matrix{}, false);
+    c.treeLocalVersion = c.treeVersion;
+  }
+  const Rectangle local = c.treeLocal;
+  if (local.isEmpty()) return true;
+  return blitCached(cr, c.tree, c.treeVersion, local, m, alpha, [&](cairo_t* rc, const Matrix& rm) {
+    bool cull = cull_;
+    cull_ = false;
+    drawContent(rc, n, rm, 1);
+    drawChildren(rc, n, rm);
+    cull_ = cull;
+  });
 }
 
 bool Painter::clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {

@@ -17,6 +17,8 @@ class DisplayObjectContainer;
 
 namespace rt::render {
 
+struct Raster;
+
 struct PaintContext {
   std::uint64_t epoch = 0;             // renderer generation; 0: no per-node caches
   const DamageList* damage = nullptr;  // skip subtrees outside it
@@ -39,6 +41,11 @@ class Painter {
   void drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   void drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   bool drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
+  bool drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha);
+  // Draws into r (made anew when its key differs); false when too big.
+  template <class Draw>
+  bool blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Rectangle& local, const Matrix& m,
+                  double alpha, Draw draw);
   bool clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m);
 
   PaintContext ctx_;

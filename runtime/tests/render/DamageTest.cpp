@@ -101,6 +101,8 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
       {"glowing object moves", [](World& w) { w.b->setX(180); }},
       {"bitmap pixels", [](World& w) { w.pixels->fillRect({4, 4, 8, 8}, 0xFFF25C54); }},
       {"stage colour", [](World& w) { w.stage.setColor(0x1D6FA5); }},
+      {"cached group moves", [](World& w) { w.group->setCacheAsBitmap(true); w.group->setX(12); }},
+      {"inside a cached group", [](World& w) { w.group->setCacheAsBitmap(true); w.a->setX(5); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,4 +131,18 @@ TEST(Damage, HiddenObjectIsNotDrawn) {
   s->setVisible(true);
   r.render(stage);
   EXPECT_EQ(scenes::pixel(r, 20, 20), 0xFFFF0000u);
+}
+
+TEST(Damage, CachedGroupIsBlittedWhenItMoves) {
+  int drawn[2];
+  for (bool cached : {false, true}) {
+    World w;
+    w.group->setCacheAsBitmap(cached);
+    w.renderer.render(w.stage);
+    w.group->setX(w.group->x() + 7);
+    w.renderer.render(w.stage);
+    drawn[cached] = w.renderer.lastStats().objectsDrawn;
+  }
+  // The shape and the text inside come from the group's raster.
+  EXPECT_EQ(drawn[true], drawn[false] - 2);
 }
