@@ -1,0 +1,9 @@
+#pragma once
+// The app's entry point, defined by the app (the runtime demo until the
+// shell provides its own): builds the app on the runtime's stage. The host
+// has set the file roots, loaded the asset libraries, the device profile
+// and the online parameters before it is called.
+#include "rt/host/AppOptions.h"
+#include "rt/time/Runtime.h"
+
+void startApp(rt::Runtime& runtime, const rt::host::AppOptions& options);

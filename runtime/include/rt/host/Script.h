@@ -1,0 +1,32 @@
+#pragma once
+// A scenario for a headless run, one command a line, "#" starts a comment:
+//   wait MS | tap X Y | press X Y | move X Y | release X Y | key back|menu
+//   tapname NAME | shot FILE | dump FILE | log FILE
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt::host {
+
+struct ScriptCommand {
+  enum class Op { Wait, Tap, Press, Move, Release, Key, TapName, Shot, Dump, Log } op;
+  int line = 0;
+  double x = 0, y = 0;    // pointer commands
+  std::int64_t ms = 0;    // wait
+  unsigned keyCode = 0;   // key
+  std::string text;       // tapname NAME, or the FILE
+};
+
+class Script {
+ public:
+  // nullopt and "line N: ..." in error for the first bad command.
+  static std::optional<Script> parse(const std::string& text, std::string* error);
+  static std::optional<Script> load(const std::string& path, std::string* error);
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace rt::host

@@ -1,0 +1,32 @@
+#pragma once
+// The device facts an app reads: what the runtime reports as its version,
+// the operating system, the language and whether the stage can rotate.
+//
+//   name     version          os                       language  rotates
+//   android  "AND 11,1,111,7" "Linux 4.19.113-android" "zh-CN"   yes
+//   pc       "WIN 11,1,111,7" "Windows 10"             "zh-CN"   yes
+//   ipad     "IOS 11,1,111,7" "iPhone OS 9.3 iPad4,1"  "zh-CN"   yes
+//
+// The pc profile also reports rotation support so that a whole app can be
+// exercised under it; only the version and os texts differ.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt::native {
+
+struct DeviceProfile {
+  std::string name;
+  std::string version;
+  std::string os;
+  std::string language;
+  std::string manufacturer;
+  bool supportsOrientationChange = true;
+
+  // "android" (the default), "pc" or "ipad"; nullopt for other names.
+  static std::optional<DeviceProfile> named(const std::string& name);
+  static DeviceProfile android();
+  static std::vector<std::string> names();
+};
+
+}  // namespace rt::native

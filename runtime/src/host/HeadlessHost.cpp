@@ -1,0 +1,86 @@
+#include "rt/host/HeadlessHost.h"
+
+#include "rt/display/Stage.h"
+#include "rt/native/Native.h"
+
+namespace rt::host {
+
+HeadlessHost::HeadlessHost(int w, int h, double frameRate) {
+  native::resetAll();
+  audio_ = std::make_unique<HeadlessAudio>();
+  AudioBackend::install(audio_.get());
+  runtime_ = std::make_unique<Runtime>(w, h, frameRate);
+  renderer_ = std::make_unique<CairoRenderer>(w, h);
+  stage().addEventListener(Event::RESIZE, [this](Event&) {
+    renderer_->resize(stage().stageWidth(), stage().stageHeight());
+  });
+}
+
+HeadlessHost::~HeadlessHost() {
+  native::resetAll();  // the layers hold parts of this stage
+  runtime_->onRender = nullptr;
+  runtime_.reset();
+  renderer_.reset();
+  if (AudioBackend::current() == audio_.get()) AudioBackend::install(nullptr);
+}
+
+void HeadlessHost::stepFrames(int n) {
+  for (int i = 0; i < n; ++i) runtime_->stepFrame();
+}
+
+void HeadlessHost::input(std::function<void()> fn) {
+  runtime_->postInput(std::move(fn));
+  runtime_->stepFrame();
+}
+
+void HeadlessHost::press(double x, double y) {
+  // A finger lands where it presses: the pointer moves there first.
+  input([this, x, y] {
+    stage().pointerMove(x, y);
+    stage().pointerDown(x, y);
+  });
+}
+void HeadlessHost::move(double x, double y) {
+  input([this, x, y] { stage().pointerMove(x, y); });
+}
+void HeadlessHost::release(double x, double y) {
+  input([this, x, y] { stage().pointerUp(x, y); });
+}
+void HeadlessHost::tap(double x, double y) {
+  press(x, y);
+  release(x, y);
+}
+
+void HeadlessHost::key(unsigned keyCode, unsigned charCode) {
+  input([this, keyCode, charCode] {
+    native::NativeApplication::instance().keyDown(stage(), keyCode, charCode);
+  });
+  input([this, keyCode, charCode] {
+    native::NativeApplication::instance().keyUp(stage(), keyCode, charCode);
+  });
+}
+
+void HeadlessHost::activate() {
+  input([] { native::NativeApplication::instance().activate(); });
+}
+void HeadlessHost::deactivate() {
+  input([] { native::NativeApplication::instance().deactivate(); });
+}
+
+bool HeadlessHost::screenshot(const std::string& path) {
+  renderer_->invalidateAll();
+  renderer_->render(stage());
+  return renderer_->writePng(path.c_str());
+}
+
+void HeadlessHost::setRenderEveryFrame(bool on) {
+  if (on) runtime_->onRender = [this] { renderer_->render(stage()); };
+  else runtime_->onRender = nullptr;
+}
+
+bool HeadlessHost::exitRequested() const {
+  return native::NativeApplication::instance().exitRequested();
+}
+int HeadlessHost::exitCode() const { return native::NativeApplication::instance().exitCode(); }
+
+}  // namespace rt::host

@@ -1,0 +1,14 @@
+#include "rt/native/Native.h"
+
+namespace rt::native {
+
+void resetAll() {
+  Ads::reset();
+  Analytics::reset();
+  NativeApplication::reset();
+  Device::reset();
+  CallLog::clear();
+  DebugLog::clear();
+}
+
+}  // namespace rt::native
