@@ -22,7 +22,13 @@ Object::~Object() {
 void Object::destroySelf() const noexcept {
   // Weak refs see the object gone before any destructor runs, and refs taken
   // inside destructors (a dispatch pinning its target) never reach zero again.
-  if (weak_) weak_->obj = nullptr;
+  // The block is handed to the weak refs now: one dropped while destructors
+  // run (a child's weak ref to its dying parent) frees it, not ~Object.
+  if (weak_) {
+    weak_->obj = nullptr;
+    if (weak_->weakRefs == 0) delete weak_;
+    weak_ = nullptr;
+  }
   refs_ = 1 << 30;
   delete this;
 }
