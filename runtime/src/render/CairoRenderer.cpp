@@ -55,6 +55,12 @@ CairoRenderer::~CairoRenderer() { impl_->drop(); }
 
 const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
   Impl& m = *impl_;
+  if (cairo_status(m.cr) != CAIRO_STATUS_SUCCESS) {
+    // A cairo context in error draws nothing more; start over with a new one.
+    cairo_destroy(m.cr);
+    m.cr = cairo_create(m.surface);
+    m.full = true;
+  }
   m.stats = {};
   m.damage.clear();
   bool full = m.full || (stage.dirty() & DirtyContent);  // first frame or new stage colour

@@ -5,6 +5,11 @@
 namespace rt::render {
 
 void DamageList::add(const Rectangle& r) {
+  if (!(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height))) {
+    // Bounds we cannot trust: anything may have changed.
+    if (!(r.width <= 0 || r.height <= 0)) rects_.push_back(bounds_);
+    return;
+  }
   if (r.isEmpty()) return;
   double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
   Rectangle px{l, t, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - t};

@@ -1,5 +1,7 @@
 #include "GraphicsDraw.h"
 
+#include <cmath>
+
 namespace rt::render {
 
 namespace {
@@ -47,10 +49,18 @@ void setFill(cairo_t* cr, const Fill& f, double alpha) {
 
 }  // namespace
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
+bool usable(const Matrix& m) {
+  double det = m.a * m.d - m.b * m.c;
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+         std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(det) && std::fabs(det) > 1e-12;
+}
+
+bool setMatrix(cairo_t* cr, const Matrix& m) {
+  if (!usable(m)) return false;
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
   cairo_set_matrix(cr, &cm);
+  return true;
 }
 
 void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {

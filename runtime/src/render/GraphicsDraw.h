@@ -7,7 +7,10 @@
 
 namespace rt::render {
 
-void setMatrix(cairo_t* cr, const Matrix& m);
+// A matrix cairo can use: finite and invertible (a scale of 0 is neither).
+bool usable(const Matrix& m);
+// Sets m when usable; otherwise leaves cairo as it was and returns false.
+bool setMatrix(cairo_t* cr, const Matrix& m);
 // Fills and strokes every path in the current cairo space, alpha multiplied in.
 void drawGraphics(cairo_t* cr, const Graphics& g, double alpha);
 // Appends the filled outlines of g to the current path (for mask clips).

@@ -16,6 +16,13 @@ namespace rt::render {
 namespace {
 
 constexpr double kMaxRasterPixels = 1 << 21;
+// Farther than this from the origin nothing is cached or offscreen-drawn.
+constexpr double kFar = 1e7;
+
+bool finiteWithin(const Rectangle& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&
+         std::fabs(r.x) < kFar && std::fabs(r.y) < kFar && r.width < kFar && r.height < kFar;
+}
 
 // Clip extents in device pixels.
 Rectangle clipExtents(cairo_t* cr) {
@@ -37,7 +44,7 @@ void splitOffset(double t, int& whole, double& frac) {
 }
 
 void appendMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
-  setMatrix(cr, m);
+  if (!setMatrix(cr, m)) return;  // flat: covers nothing, nor do its children
   if (auto* s = dynamic_cast<const Shape*>(&n)) appendOutline(cr, s->graphics());
   else if (auto* s = dynamic_cast<const Sprite*>(&n)) appendOutline(cr, s->graphics());
   else {
@@ -54,15 +61,17 @@ void Painter::drawChild(cairo_t* cr, const DisplayObject& n, const Matrix& paren
   if (!n.visible() || n.maskedBy()) return;
   double a = std::clamp(n.alpha(), 0.0, 1.0);
   if (a <= 0) return;
+  Matrix m = parent * n.localMatrix();
+  if (!usable(m)) return;  // scaled to nothing
   if (cull_) {
     NodeCache* c = findCache(n, ctx_.epoch);
     if (c && !ctx_.damage->intersects(c->bounds)) return;
   }
-  drawLook(cr, n, parent * n.localMatrix(), a, true);
+  drawLook(cr, n, m, a, true);
 }
 
 void Painter::drawSource(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
-  drawLook(cr, n, m, 1, false);
+  if (usable(m)) drawLook(cr, n, m, 1, false);
 }
 
 void Painter::drawChildren(cairo_t* cr, const DisplayObjectContainer& c, const Matrix& m) {
@@ -114,8 +123,9 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
   if (raw.isEmpty()) return;
   auto grow = [&](Rectangle r) { return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach}; };
   // Pixels within reach of the clip are enough for every pixel inside it.
+  if (!finiteWithin(raw)) return;
   Rectangle region = grow(raw).intersection(grow(clipExtents(cr)));
-  if (region.isEmpty()) return;
+  if (region.isEmpty() || !finiteWithin(region)) return;
   int x0 = int(std::floor(region.x)), y0 = int(std::floor(region.y));
   int w = int(std::ceil(region.right())) - x0, h = int(std::ceil(region.bottom())) - y0;
   if (w <= 0 || h <= 0) return;
@@ -143,7 +153,7 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
 void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
   Rectangle local = localContentRect(n);
   if (local.width <= 0 && local.height <= 0) return;
-  if (m.a * m.d - m.b * m.c == 0) return;
+  if (!usable(m)) return;
   if (ctx_.stats) ctx_.stats->objectsDrawn++;
   if (ctx_.epoch && rasterizable(n) && drawRaster(cr, n, m, alpha)) return;
   cairo_save(cr);
@@ -168,6 +178,7 @@ bool Painter::blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Re
   splitOffset(m.ty, iy, fy);
   Matrix under{m.a, m.b, m.c, m.d, fx, fy};
   Rectangle dr = under.transform(local);
+  if (!finiteWithin(dr) || std::fabs(m.tx) > kFar || std::fabs(m.ty) > kFar) return false;
   int x0 = int(std::floor(dr.x)) - 2, y0 = int(std::floor(dr.y)) - 2;
   int w = int(std::ceil(dr.right())) + 2 - x0, h = int(std::ceil(dr.bottom())) + 2 - y0;
   if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
@@ -223,7 +234,7 @@ bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const
 bool Painter::clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
   const DisplayObject* mask = n.mask();
   Matrix own = n.concatenatedMatrix();
-  if (own.a * own.d - own.b * own.c == 0) return false;
+  if (!usable(own)) return false;
   // The mask stands where it is on stage, seen from the masked object.
   Matrix mm = m * (own.inverted() * mask->concatenatedMatrix());
   cairo_new_path(cr);

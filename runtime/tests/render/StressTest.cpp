@@ -1,6 +1,8 @@
 // Many frames of random edits: every partial redraw equals a full one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 
 #include "Scenes.h"
@@ -79,4 +81,39 @@ TEST(Renderer, ResizeRedrawsEverything) {
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (Rectangle{0, 0, 60, 30}));
   EXPECT_EQ(scenes::pixel(r, 59, 29), 0xFF00FF00u);
+}
+
+// Degenerate objects draw nothing and never stop the rest from drawing.
+TEST(Renderer, SurvivesDegenerateObjects) {
+  struct Case {
+    const char* name;
+    std::function<void(Shape&)> spoil;
+  };
+  const Case cases[] = {
+      {"scale 0", [](Shape& s) { s.setScaleX(0); }},
+      {"nan position", [](Shape& s) { s.setX(std::nan("")); }},
+      {"far away", [](Shape& s) { s.setX(1e12); }},
+      {"huge", [](Shape& s) { s.setScaleX(1e9); s.setScaleY(1e9); }},
+      {"flat with a glow", [](Shape& s) { s.setFilters({Filter::makeGlow({})}); s.setScaleY(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto stage = make<Stage>(40, 40);
+    stage->setColor(0xFFFFFF);
+    auto bad = scenes::rect(0, 0, 10, 10, 0x000000);
+    auto good = scenes::rect(20, 20, 10, 10, 0xFF0000);
+    stage->addChild(bad);
+    stage->addChild(good);
+    auto masked = scenes::rect(0, 20, 10, 10, 0x0000FF);
+    stage->addChild(masked);
+    masked->setMask(bad.get());
+    CairoRenderer r(40, 40);
+    r.render(*stage);
+    c.spoil(*bad);
+    r.render(*stage);
+    good->setX(21);
+    r.render(*stage);
+    EXPECT_EQ(scenes::pixel(r, 25, 25), 0xFFFF0000u);
+    EXPECT_EQ(scenes::pixel(r, 35, 5), 0xFFFFFFFFu);
+  }
 }
