@@ -15,10 +15,14 @@ class Sound;
 
 namespace rt::assets {
 
+struct SymbolDef;
+
 class Library {
  public:
-  // Loads a library file (a <prefix>.lib.json); sound files are resolved
-  // relative to it. Returns false and sets error() on a bad file.
+  // Loads a library file (a <prefix>.lib.json); sound and image files are
+  // resolved relative to it. Returns false and sets error() on a file that is
+  // not a library; smaller faults go to stderr (libcheck reports them all).
+  // A symbol loaded again replaces the earlier one, with a warning.
   static bool load(const std::string& path);
   // Loads every *.lib.json under a folder (recursively).
   static bool loadAll(const std::string& folder);
@@ -27,13 +31,18 @@ class Library {
 
   static bool hasClass(const std::string& name);  // a display symbol
   static bool hasSound(const std::string& name);
-  // A new instance of a display symbol (a MovieClip for clips); null when unknown.
+  // A new instance of a display symbol: always a MovieClip (sprites are
+  // one-frame clips), with symbolName() set; null when unknown.
   static Ref<DisplayObject> create(const std::string& name);
   static Ref<MovieClip> createClip(const std::string& name);
   // The linked sound, or null (a missing sound plays nothing).
   static Ref<Sound> sound(const std::string& name);
   static std::vector<std::string> classNames();
   static std::vector<std::string> soundNames();
+  // The parsed symbol (clip or sound), null when unknown; valid until the next load or clear.
+  static const SymbolDef* definition(const std::string& name);
+  // The library file that defined the symbol ("" when unknown).
+  static std::string fileOf(const std::string& name);
 };
 
 }  // namespace rt::assets

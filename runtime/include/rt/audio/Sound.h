@@ -15,19 +15,24 @@ class SoundChannel;
 class Sound : public EventDispatcher {
  public:
   // A sound from a file (WAV, OGG or MP3); the file is read when first played.
+  // lengthMs: the declared length, used when the file's own cannot be read (OGG).
   explicit Sound(std::string path, std::string name = "", double lengthMs = -1);
   ~Sound() override;
   const std::string& path() const { return path_; }
   const std::string& name() const { return name_; }
-  // Length in ms (from the file, or as declared); 0 when unreadable.
+  // Length in ms: from the file (WAV, MP3), else as declared; 0 when unknown.
   double length() const;
   // loops: times in a row (0 and 1 both mean once; -1 or >= 999 for endless background loops).
-  // Null when nothing can play (unreadable file, no free channel).
+  // Every loop plays from startMs to the end. Null when nothing can play
+  // (unreadable file, no free channel, no backend); nothing is raised then.
   Ref<SoundChannel> play(double startMs = 0, int loops = 1, double volume = 1);
+
+  static bool endless(int loops) { return loops < 0 || loops >= 999; }
 
  private:
   std::string path_, name_;
-  mutable double length_;
+  double declared_;
+  mutable double length_ = -1;  // -1: not measured yet
 };
 
 class SoundChannel : public EventDispatcher {
@@ -39,19 +44,28 @@ class SoundChannel : public EventDispatcher {
   double position() const;  // ms into the sound
   double volume() const { return volume_; }
   void setVolume(double v);
-  // Volume from now to target over ms; stop at the end when stopAtEnd.
+  // Volume from now to target over ms, stepped once a frame on the virtual
+  // clock; stop at the end when stopAtEnd. A new fade or setVolume replaces it.
   void fade(double target, double ms, bool stopAtEnd = false);
+  bool fading() const { return fadeTimer_ != 0; }
   bool playing() const { return playing_; }
   Sound* sound() const { return sound_.get(); }
   int backendId() const { return id_; }
   // Backend calls this once after the last loop.
   void finished();
 
+  // Channels playing now (each pinned until it ends or is stopped).
+  static std::vector<Ref<SoundChannel>> active();
+
  private:
+  friend class Sound;
+  void cancelFade();
+  void leaveMixer();  // leaves the set of playing channels
   Ref<Sound> sound_;
   int id_;
   double volume_ = 1;
   bool playing_ = true;
+  double endPosition_ = 0;
   std::uint64_t fadeTimer_ = 0;
 };
 
@@ -66,7 +80,8 @@ void stopAll();
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  // Returns a backend id (>0) or 0 when it cannot play.
+  // Returns a backend id (>0) or 0 when it cannot play. volume is the
+  // channel's own; the backend scales it by the master volume.
   virtual int start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) = 0;
   virtual void stop(int id) = 0;
   virtual double position(int id) const = 0;
@@ -75,7 +90,9 @@ class AudioBackend {
   // Length in ms of a sound file, 0 when unreadable.
   virtual double fileLength(const std::string& path) = 0;
 
-  static void install(AudioBackend* b);  // not owned
+  // Not owned; installing gives it the present master volume. Null uninstalls.
+  static void install(AudioBackend* b);
+  // The installed backend, else a process-wide HeadlessAudio recorder.
   static AudioBackend* current();
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+// Length of a sound file read from its headers, without an audio device.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+class AudioLength {
+ public:
+  // RIFF WAVE: data bytes / byte rate. 0 when not a readable WAV.
+  static double wav(const std::uint8_t* data, std::size_t size);
+  // MPEG audio: the frame count of a Xing/Info or VBRI header, else every
+  // frame's samples summed; ID3v2 (and ID3v1) tags skipped. 0 when no frames.
+  static double mp3(const std::uint8_t* data, std::size_t size);
+  // By content: WAV or MP3; 0 for anything else (OGG has no length here).
+  static double ofFile(const std::string& path);
+};
+
+}  // namespace rt

@@ -1,0 +1,64 @@
+#pragma once
+// The headless backend: records every play and stop, and ends each play on
+// the virtual clock after the sound's length x loops (endless loops never end).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rt/audio/Sound.h"
+#include "rt/core/Object.h"
+#include "rt/time/TimerQueue.h"
+
+namespace rt {
+
+class HeadlessAudio : public AudioBackend {
+ public:
+  struct Play {
+    int id = 0;
+    std::string name, path;
+    double startMs = 0;
+    int loops = 1;  // -1: endless
+    double volume = 1;  // the channel's own, last set
+    double lengthMs = 0;
+    std::int64_t startedAt = 0;  // virtual ms
+    bool stopped = false, completed = false;
+  };
+
+  HeadlessAudio() = default;
+  ~HeadlessAudio() override;
+
+  int start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) override;
+  void stop(int id) override;
+  double position(int id) const override;
+  void setVolume(int id, double v) override;
+  void setMasterVolume(double v) override;
+  double fileLength(const std::string& path) override;
+
+  // Every play in order (stopped and ended ones too).
+  const std::vector<Play>& plays() const { return plays_; }
+  const Play* find(int id) const;
+  // One line per event: "play NAME start=MS loops=N volume=V", "stop NAME", "end NAME", "master V".
+  const std::vector<std::string>& log() const { return log_; }
+  void clearLog();
+  int playingCount() const { return int(live_.size()); }
+  double masterVolume() const { return master_; }
+  // How many plays can run at once (32 by default); a play over it returns null.
+  void setChannelLimit(int n) { limit_ = n; }
+
+ private:
+  struct Live {
+    Weak<SoundChannel> channel;
+    TimerId timer = 0;
+  };
+  Play* findPlay(int id);
+  void end(int id);
+  std::vector<Play> plays_;
+  std::vector<std::string> log_;
+  std::map<int, Live> live_;
+  int nextId_ = 1;
+  int limit_ = 32;
+  double master_ = 1;
+};
+
+}  // namespace rt

@@ -1,0 +1,113 @@
+#include "rt/audio/HeadlessAudio.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "rt/audio/AudioLength.h"
+#include "rt/core/Scope.h"
+#include "rt/time/Runtime.h"
+
+namespace rt {
+
+namespace {
+std::string num(double v) {
+  std::ostringstream o;
+  o << v;
+  return o.str();
+}
+std::string label(const HeadlessAudio::Play& p) { return p.name.empty() ? p.path : p.name; }
+}  // namespace
+
+HeadlessAudio::~HeadlessAudio() {
+  if (Runtime::exists())
+    for (auto& [id, l] : live_)
+      if (l.timer) Runtime::current().timers().clear(l.timer);
+}
+
+int HeadlessAudio::start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(s.path(), ec)) return 0;
+  if (int(live_.size()) >= limit_) return 0;
+  double len = s.length();
+  if (len <= 0) return 0;
+  Play p;
+  p.id = nextId_++;
+  p.name = s.name();
+  p.path = s.path();
+  p.startMs = std::min(startMs, len);
+  p.loops = loops;
+  p.volume = volume;
+  p.lengthMs = len;
+  p.startedAt = Runtime::exists() ? Runtime::current().now() : 0;
+  plays_.push_back(p);
+  log_.push_back("play " + label(p) + " start=" + num(p.startMs) + " loops=" + std::to_string(loops) +
+                 " volume=" + num(volume));
+  Live l;
+  l.channel = ch;
+  if (!Sound::endless(loops) && Runtime::exists()) {
+    auto total = std::llround((len - p.startMs) * std::max(1, loops));
+    int id = p.id;
+    scope::Guard app(0);  // the end belongs to the sound, not to the scene that played it
+    l.timer = Runtime::current().timers().setTimeout([this, id] { end(id); }, std::max<long long>(0, total));
+  }
+  live_[p.id] = l;
+  return p.id;
+}
+
+void HeadlessAudio::end(int id) {
+  auto it = live_.find(id);
+  if (it == live_.end()) return;
+  Weak<SoundChannel> w = it->second.channel;
+  live_.erase(it);
+  if (Play* p = findPlay(id)) {
+    p->completed = true;
+    log_.push_back("end " + label(*p));
+  }
+  if (Ref<SoundChannel> ch = w.lock()) ch->finished();
+}
+
+void HeadlessAudio::stop(int id) {
+  auto it = live_.find(id);
+  if (it == live_.end()) return;
+  if (it->second.timer && Runtime::exists()) Runtime::current().timers().clear(it->second.timer);
+  live_.erase(it);
+  if (Play* p = findPlay(id)) {
+    p->stopped = true;
+    log_.push_back("stop " + label(*p));
+  }
+}
+
+double HeadlessAudio::position(int id) const {
+  const Play* p = find(id);
+  if (!p) return 0;
+  double loopLen = p->lengthMs - p->startMs;
+  if (loopLen <= 0 || !Runtime::exists()) return p->startMs;
+  double elapsed = double(Runtime::current().now() - p->startedAt);
+  if (!Sound::endless(p->loops) && elapsed >= loopLen * std::max(1, p->loops)) return p->lengthMs;
+  return p->startMs + std::fmod(elapsed, loopLen);
+}
+
+void HeadlessAudio::setVolume(int id, double v) {
+  if (Play* p = findPlay(id)) p->volume = v;
+}
+
+void HeadlessAudio::setMasterVolume(double v) {
+  if (v == master_) return;
+  master_ = v;
+  log_.push_back("master " + num(v));
+}
+
+double HeadlessAudio::fileLength(const std::string& path) { return AudioLength::ofFile(path); }
+
+const HeadlessAudio::Play* HeadlessAudio::find(int id) const {
+  // Ids count up from 1 in the order of plays_.
+  if (id < 1 || id > int(plays_.size())) return nullptr;
+  return &plays_[id - 1];
+}
+
+HeadlessAudio::Play* HeadlessAudio::findPlay(int id) { return const_cast<Play*>(find(id)); }
+
+void HeadlessAudio::clearLog() { log_.clear(); }
+
+}  // namespace rt

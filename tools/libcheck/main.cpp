@@ -1,0 +1,100 @@
+// libcheck: validates asset libraries and renders their symbols to PNG.
+//   libcheck [--render NAME]... [--render-all] [--out DIR] [--names FILE]... LIB_OR_DIR...
+// Prints one line per fault, "file: symbol: message"; exit 1 when any, 2 on bad arguments.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Checker.h"
+#include "Render.h"
+#include "rt/assets/Library.h"
+#include "rt/time/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "libcheck: %s\nusage: libcheck [--render NAME]... [--render-all] [--out DIR] [--names FILE]... "
+               "LIB_OR_DIR...\n",
+               why);
+  return 2;
+}
+
+// The library files named, or found under the folders named, in a fixed order.
+bool collect(const std::string& arg, std::vector<std::string>& files) {
+  std::error_code ec;
+  if (fs::is_regular_file(arg, ec)) {
+    files.push_back(arg);
+    return true;
+  }
+  if (!fs::is_directory(arg, ec)) return false;
+  std::vector<std::string> found;
+  for (auto it = fs::recursive_directory_iterator(arg, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file() && it->path().filename().string().ends_with(".lib.json"))
+      found.push_back(it->path().string());
+  std::sort(found.begin(), found.end());
+  files.insert(files.end(), found.begin(), found.end());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> inputs, render, names;
+  bool renderAll = false;
+  std::string out = ".";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::vector<std::string>* list, std::string* one) {
+      if (i + 1 >= argc) return false;
+      if (list) list->push_back(argv[++i]);
+      else *one = argv[++i];
+      return true;
+    };
+    if (a == "--render") {
+      if (!value(&render, nullptr)) return usage("--render needs a symbol name");
+    } else if (a == "--render-all") {
+      renderAll = true;
+    } else if (a == "--out") {
+      if (!value(nullptr, &out)) return usage("--out needs a folder");
+    } else if (a == "--names") {
+      if (!value(&names, nullptr)) return usage("--names needs a file");
+    } else if (a == "-h" || a == "--help") {
+      usage("validates asset libraries");
+      return 0;
+    } else if (a.starts_with("--")) {
+      return usage(("unknown option " + a).c_str());
+    } else {
+      inputs.push_back(a);
+    }
+  }
+  if (inputs.empty()) return usage("no library given");
+
+  std::vector<std::string> files;
+  for (const std::string& in : inputs)
+    if (!collect(in, files)) return usage(("no such file or folder: " + in).c_str());
+
+  libcheck::Checker checker;
+  for (const std::string& f : files) checker.add(rt::assets::LibraryFile::parse(f));
+  for (const std::string& n : names) checker.requireNames(n);
+  std::vector<libcheck::Fault> faults = checker.run();
+  for (const auto& f : faults) std::printf("%s\n", f.line().c_str());
+
+  if (renderAll || !render.empty()) {
+    rt::Runtime runtime;  // clips and text fields expect a live runtime
+    for (const std::string& f : files)
+      if (!rt::assets::Library::load(f)) std::fprintf(stderr, "libcheck: %s\n", rt::assets::Library::error().c_str());
+    if (renderAll) render = rt::assets::Library::classNames();
+    for (const std::string& n : render)
+      for (const std::string& written : libcheck::renderSymbol(n, out)) std::fprintf(stderr, "wrote %s\n", written.c_str());
+    rt::assets::Library::clear();
+  }
+  if (files.empty()) std::fprintf(stderr, "libcheck: no *.lib.json found\n");
+  return faults.empty() ? 0 : 1;
+}
