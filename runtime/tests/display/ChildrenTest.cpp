@@ -203,3 +203,26 @@ TEST(StageNotices, ListenerThatDetachesItselfOnAddedToStageIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfListener : Sprite {
+  int pings = 0;
+  void onPing(Event&) { ++pings; }
+};
+
+TEST(Lifetime, WeakReferencesToADyingObjectAreSafe) {
+  int base = rt::live::total();
+  {
+    auto wrapper = rt::make<SelfListener>();
+    auto skin = rt::make<Sprite>();
+    skin->userData = wrapper.get();  // skin -> wrapper, while the wrapper owns the skin
+    wrapper->addChild(skin);
+    wrapper->addEventListener("ping", wrapper.get(), &SelfListener::onPing);  // holds a weak ref to itself
+    wrapper->dispatchEvent("ping");
+    EXPECT_EQ(wrapper->pings, 1);
+  }
+  EXPECT_EQ(rt::live::total(), base);
+}
+
+}  // namespace
