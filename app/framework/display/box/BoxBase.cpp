@@ -1,0 +1,57 @@
+#include "framework/display/box/BoxBase.h"
+
+#include "framework/manager/GameManager.h"
+
+namespace framework::display::box {
+
+void BoxBase::build() {
+  UIGameBase::build();
+  close_btn = rt::Ref<rt::MovieClip>(getClipByName("close_btn"));
+  if (close_btn) close_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxBase::onCloseClick);
+}
+
+void BoxBase::close() {
+  manager::GameManager::I()->startBoxSound("click");
+  dispatch(event::GameEvent::HIDE_BOX);
+}
+
+void BoxBase::show(bool, std::function<void()> callBack) {
+  showCallBack_ = std::move(callBack);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  onShow();
+}
+
+void BoxBase::hide(bool, std::function<void()> callBack) {
+  hideCallBack_ = std::move(callBack);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  onHide();
+}
+
+void BoxBase::onShow() {
+  setMouseEnabled(true);
+  setMouseChildren(true);
+  setScaleX(1);
+  setScaleY(1);
+  if (showCallBack_) {
+    auto cb = showCallBack_;
+    cb();
+  }
+}
+
+void BoxBase::onHide() {
+  if (hideCallBack_) {
+    rt::Ref<BoxBase> keep(this);
+    auto cb = hideCallBack_;
+    cb();
+  }
+}
+
+void BoxBase::destory() {
+  if (destored) return;
+  if (close_btn) close_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxBase::onCloseClick);
+  UIGameBase::destory();
+}
+
+}  // namespace framework::display::box

@@ -1,0 +1,56 @@
+#include "framework/display/effect/FlyBase.h"
+
+#include "framework/utils/Transients.h"
+#include "framework/utils/UIUtil.h"
+
+namespace framework::display::effect {
+
+using rt::tween::Prop;
+
+void FlyBase::build() {
+  UIGameBase::build();
+  utils::UIUtil::close(content.get());
+}
+
+void FlyBase::run(rt::Point position, double upY, std::function<void()> callBack) {
+  stopMotion();
+  callBack_ = std::move(callBack);
+  utils::Transients::hold(this);
+  setAlpha(1);
+  setScaleX(0);
+  setScaleY(0);
+  setPosition(position);
+  rt::Ref<FlyBase> self(this);
+  auto seq = rt::tween::sequence();
+  seq->to(content.get(), 0.5, {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}}})
+      .to(content.get(), 2, {.props = {{Prop::Alpha, 0}, {Prop::Y, position.y - upY}}})
+      .onComplete([self] {
+        auto cb = std::move(self->callBack_);
+        self->callBack_ = nullptr;
+        self->dispose();
+        if (cb) cb();
+      });
+  seq_ = seq->start();
+}
+
+void FlyBase::stopMotion() {
+  if (rt::Ref<rt::tween::Sequence> s = seq_.lock()) s->kill();
+  seq_.reset();
+}
+
+void FlyBase::dispose() {
+  rt::Ref<FlyBase> keep(this);
+  stopMotion();
+  UIGameBase::dispose();
+  utils::Transients::release(this);
+}
+
+void FlyBase::destory() {
+  if (destored) return;
+  rt::Ref<FlyBase> keep(this);
+  stopMotion();
+  UIGameBase::destory();
+  utils::Transients::release(this);
+}
+
+}  // namespace framework::display::effect

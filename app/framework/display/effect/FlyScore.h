@@ -1,0 +1,25 @@
+#pragma once
+// The rising score change: a sign and the digits of |v| in b_num1.
+#include "framework/display/effect/FlyBase.h"
+#include "framework/display/ui/UIScore.h"
+
+namespace framework::display::effect {
+
+class FlyScore : public FlyBase {
+ public:
+  FlyScore() : FlyBase("b_score_fly") {}
+  void build() override;
+  // v: the score change, a whole number.
+  void setData(const rt::Value& v) override;
+  void hideSign();
+  void destory() override;
+
+  rt::Ref<rt::MovieClip> sign;
+  rt::Ref<rt::MovieClip> containerScore;
+  rt::Ref<ui::UIScore> score;
+
+ private:
+  double restX_ = 0, restY_ = 0;
+};
+
+}  // namespace framework::display::effect

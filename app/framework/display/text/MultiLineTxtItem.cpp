@@ -1,0 +1,23 @@
+#include "framework/display/text/MultiLineTxtItem.h"
+
+namespace framework::display::text {
+
+void MultiLineTxtItem::build() {
+  UIGameBase::build();
+  _txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildByName("_txt")));
+  if (!_txt) return;
+  _txt->setWordWrap(true);
+  _txt->setMultiline(true);
+  midY_ = _txt->y() + _txt->height() / 2;
+}
+
+std::string MultiLineTxtItem::text() const { return _txt ? _txt->text() : std::string(); }
+
+void MultiLineTxtItem::setText(const std::string& t) {
+  if (!_txt) return;
+  _txt->setText(t);
+  _txt->setHeight(_txt->textHeight() + dis);
+  if (center) _txt->setY(midY_ - _txt->height() / 2);
+}
+
+}  // namespace framework::display::text
