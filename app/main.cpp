@@ -95,7 +95,7 @@ int runWindow(const AppOptions& o) {
   std::string err = prepare(host.runtime(), o);
   if (!err.empty()) return fail(err);
   startApp(host.runtime(), o);
-  return host.run();
+  return host.run(o.runMsSet ? o.runMs : -1);
 }
 
 }  // namespace

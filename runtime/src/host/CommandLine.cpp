@@ -74,6 +74,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     } else if (a == "--run-ms") {
       if (!number(v, o.runMs) || o.runMs < 0)
         return fail("--run-ms wants a number of milliseconds, not \"" + v + "\"");
+      o.runMsSet = true;
     } else if (v.empty()) {
       return fail(a + " needs a value");
     } else if (a == "--resources") o.resources = v;

@@ -5,6 +5,7 @@
 
 #include "rt/events/MouseEvent.h"
 #include "rt/io/Files.h"
+#include "rt/native/OrientationEvent.h"
 
 namespace rt::host {
 
@@ -71,6 +72,16 @@ std::optional<Script> Script::parse(const std::string& text, std::string* error)
              : cmd == "shot" ? ScriptCommand::Op::Shot
              : cmd == "dump" ? ScriptCommand::Op::Dump
                              : ScriptCommand::Op::Log;
+    } else if (cmd == "activate" || cmd == "deactivate" || cmd == "close") {
+      if (w.size() != 1) return bad(cmd + " takes nothing");
+      c.op = cmd == "activate" ? ScriptCommand::Op::Activate
+             : cmd == "deactivate" ? ScriptCommand::Op::Deactivate
+                                   : ScriptCommand::Op::Close;
+    } else if (cmd == "rotate") {
+      if (w.size() != 2 || !native::StageOrientation::valid(w[1]))
+        return bad("rotate wants default, upsideDown, rotatedLeft, rotatedRight or unknown");
+      c.op = ScriptCommand::Op::Rotate;
+      c.text = w[1];
     } else {
       return bad("unknown command \"" + cmd + "\"");
     }

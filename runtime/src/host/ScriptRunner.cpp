@@ -7,6 +7,8 @@
 #include "rt/host/TreeDump.h"
 #include "rt/native/CallLog.h"
 #include "rt/native/DebugLog.h"
+#include "rt/native/Device.h"
+#include "rt/native/NativeApplication.h"
 
 namespace rt::host {
 
@@ -61,6 +63,13 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string* error) {
       return false;
     case Op::Dump: return writeFile(c.text, TreeDump::text(host_.stage()), error);
     case Op::Log: return writeFile(c.text, logText(), error);
+    case Op::Activate: host_.activate(); return true;
+    case Op::Deactivate: host_.deactivate(); return true;
+    case Op::Close: native::NativeApplication::instance().close(); return true;
+    case Op::Rotate:
+      host_.runtime().postInput([o = c.text] { native::Device::simulateRotation(o); });
+      host_.stepFrame();
+      return true;
   }
   return true;
 }

@@ -183,7 +183,7 @@ bool SdlHost::ok() const { return impl_->error.empty(); }
 const std::string& SdlHost::error() const { return impl_->error; }
 Runtime& SdlHost::runtime() { return *impl_->runtime; }
 
-int SdlHost::run() {
+int SdlHost::run(std::int64_t maxMs) {
   Impl& m = *impl_;
   if (!ok()) return 1;
   auto& app = native::NativeApplication::instance();
@@ -199,6 +199,7 @@ int SdlHost::run() {
       while (!m.quit && SDL_PollEvent(&e)) m.handle(e);
     }
     if (m.quit) break;
+    if (maxMs >= 0 && std::int64_t(SDL_GetTicks64() - start) >= maxMs) break;
     m.audio->poll();
     m.runtime->runUntil(std::int64_t(SDL_GetTicks64() - start));
   }

@@ -26,7 +26,9 @@ TEST(Script, BadCommandsNameTheirLine) {
       {"wait -5", "line 1: wait wants MS"},
       {"key home", "line 1: key wants back or menu"},
       {"dump", "line 1: dump wants FILE"},
-      {"tapname   # nothing", "line 1: tapname wants NAME"}};
+      {"tapname   # nothing", "line 1: tapname wants NAME"},
+      {"rotate sideways", "line 1: rotate wants default, upsideDown, rotatedLeft, rotatedRight or unknown"},
+      {"close now", "line 1: close takes nothing"}};
   for (auto [text, want] : cases) {
     std::string err;
     EXPECT_FALSE(Script::parse(text, &err)) << text;
@@ -37,9 +39,11 @@ TEST(Script, BadCommandsNameTheirLine) {
 TEST(Script, ReadsEveryCommand) {
   std::string err;
   auto s = Script::parse("wait 250 # comment\ntap 1.5 2\npress 3 4\nmove 5 6\nrelease 7 8\nkey back\n"
-                         "tapname start button\nshot a b.png\ndump d.txt\nlog l.txt\n", &err);
+                         "tapname start button\nshot a b.png\ndump d.txt\nlog l.txt\n"
+                         "deactivate\nactivate\nrotate rotatedLeft\nclose\n", &err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->commands().size(), 10u);
+  ASSERT_EQ(s->commands().size(), 14u);
+  EXPECT_EQ(s->commands()[12].text, "rotatedLeft");
   EXPECT_EQ(s->commands()[0].ms, 250);
   EXPECT_EQ(s->commands()[1].x, 1.5);
   EXPECT_EQ(s->commands()[5].keyCode, rt::Keyboard::BACK);
@@ -119,12 +123,17 @@ TEST_F(RunnerTest, TheBackKeyEndsTheRunWithTheAppsExitCode) {
 
 TEST_F(RunnerTest, LogHoldsTheDebugAndCallLogs) {
   std::string err, path = ::testing::TempDir() + "runner-log.txt";
-  EXPECT_EQ(run("key menu\nlog " + path + "\n", &err), 0) << err;
+  EXPECT_EQ(run("key menu\ndeactivate\nactivate\nrotate rotatedRight\nlog " + path + "\nclose\n", &err), 0)
+      << err;
+  EXPECT_TRUE(host.exitRequested());
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("# debug log\n"), std::string::npos);
-  EXPECT_NE(text.str().find("# native calls\nkey menu\n"), std::string::npos);
+  EXPECT_NE(text.str().find("# native calls\nkey menu\napp.deactivate\napp.activate\n"
+                            "device.rotate default -> rotatedRight\n# sounds\n"),
+            std::string::npos)
+      << text.str();
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::string script;                  // scenario file ("" none)
   std::string screenshot;              // PNG written after runMs ("" none)
-  std::int64_t runMs = 3000;
+  std::int64_t runMs = 3000;           // headless run length; in a window only when runMsSet
+  bool runMsSet = false;
 };
 
 }  // namespace rt::host

@@ -3,7 +3,8 @@
 //   kelvara [--headless] [--size WxH] [--profile android|pc|ipad]
 //           [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]
 //           [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]
-// --script and --screenshot run headless.
+// --script and --screenshot run headless; in a window --run-ms N closes it
+// after N ms of real time (smoke tests).
 #include <functional>
 #include <optional>
 #include <string>

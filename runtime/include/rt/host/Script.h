@@ -2,6 +2,8 @@
 // A scenario for a headless run, one command a line, "#" starts a comment:
 //   wait MS | tap X Y | press X Y | move X Y | release X Y | key back|menu
 //   tapname NAME | shot FILE | dump FILE | log FILE
+// and, for life-cycle scenarios: activate | deactivate | close (the window's
+// close button) | rotate default|upsideDown|rotatedLeft|rotatedRight|unknown
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,12 +12,12 @@
 namespace rt::host {
 
 struct ScriptCommand {
-  enum class Op { Wait, Tap, Press, Move, Release, Key, TapName, Shot, Dump, Log } op;
+  enum class Op { Wait, Tap, Press, Move, Release, Key, TapName, Shot, Dump, Log, Activate, Deactivate, Close, Rotate } op;
   int line = 0;
   double x = 0, y = 0;    // pointer commands
   std::int64_t ms = 0;    // wait
   unsigned keyCode = 0;   // key
-  std::string text;       // tapname NAME, or the FILE
+  std::string text;       // tapname NAME, rotate ORIENTATION, or the FILE
 };
 
 class Script {

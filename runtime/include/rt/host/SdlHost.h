@@ -31,8 +31,9 @@ class SdlHost {
   Runtime& runtime();
   Stage& stage() { return runtime().stage(); }
 
-  // Runs until the app exits or the window is closed; the exit code.
-  int run();
+  // Runs until the app exits or the window is closed (or, when maxMs >= 0,
+  // that many real milliseconds passed); the exit code.
+  int run(std::int64_t maxMs = -1);
 
  private:
   struct Impl;
