@@ -89,19 +89,24 @@ Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) 
   unsigned d = n.dirty();
   if (d & DirtyContent) c.contentVersion++;
   if (d & (DirtyContent | DirtyChildren | DirtyDescendant)) c.treeVersion++;
-  bool self = c.fresh || (d & kSelf) || (d && !n.filters().empty());
-  if (!inside && !self && !(d & DirtyDescendant)) return c.bounds;
+  bool filtered = !n.filters().empty();
+  // Only the child list changed: damage just the children that came, went or moved in the order.
+  bool listOnly = !c.fresh && !inside && !filtered && c.kidsKnown && (d & kSelf) == DirtyChildren;
+  bool self = c.fresh || ((d & kSelf) && !listOnly) || (d && filtered);
+  if (!inside && !self && !(d & (DirtyDescendant | DirtyChildren))) return c.bounds;
   n.clearDirty();
   c.fresh = false;
 
   Rectangle old = c.bounds, now;
+  auto* cont = dynamic_cast<DisplayObjectContainer*>(&n);
   if (!n.visible() || n.maskedBy()) {
     clearBelow(n);  // not drawn: nothing below needs bounds now
+    c.kids.clear();
+    c.kidsKnown = false;
   } else {
     Matrix m = parent * n.localMatrix();
     now = contentBoundsUnder(n, m);
-    if (auto* cont = dynamic_cast<DisplayObjectContainer*>(&n))
-      for (const auto& child : cont->children()) now = now.unite(walk(*child, m, inside || self));
+    if (cont) now = now.unite(listOnly ? walkNewList(*cont, c, m) : walkChildren(*cont, c, m, inside || self));
     now = withFilterMargin(n, now);
     watch(n);
   }
@@ -111,6 +116,42 @@ Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) 
     damage_->add(now);
   }
   return now;
+}
+
+Rectangle DamageWalk::walkChildren(DisplayObjectContainer& n, NodeCache& c, const Matrix& m, bool inside) {
+  Rectangle all;
+  c.kids.resize(n.children().size());
+  std::size_t i = 0;
+  for (const auto& child : n.children()) {
+    Rectangle b = walk(*child, m, inside);
+    all = all.unite(b);
+    c.kids[i++] = {Weak<DisplayObject>(child.get()), b};
+  }
+  c.kidsKnown = true;
+  return all;
+}
+
+Rectangle DamageWalk::walkNewList(DisplayObjectContainer& n, NodeCache& c, const Matrix& m) {
+  const auto& now = n.children();
+  const auto& was = c.kids;
+  std::size_t head = 0, tail = 0;
+  while (head < was.size() && head < now.size() && was[head].child.get() == now[head].get()) ++head;
+  while (tail < was.size() - head && tail < now.size() - head &&
+         was[was.size() - 1 - tail].child.get() == now[now.size() - 1 - tail].get())
+    ++tail;
+  // Children between the unchanged head and tail left or moved: their old places.
+  for (std::size_t i = head; i < was.size() - tail; ++i) damage_->add(was[i].bounds);
+  std::vector<NodeCache::Kid> kids(now.size());
+  Rectangle all;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    bool moved = i >= head && i < now.size() - tail;
+    Rectangle b = walk(*now[i], m, moved);
+    if (moved) damage_->add(b);  // and their new ones
+    all = all.unite(b);
+    kids[i] = {Weak<DisplayObject>(now[i].get()), b};
+  }
+  c.kids = std::move(kids);
+  return all;
 }
 
 void DamageWalk::clearBelow(DisplayObject& n) {

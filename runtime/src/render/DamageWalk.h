@@ -11,10 +11,13 @@
 
 namespace rt {
 class DisplayObject;
+class DisplayObjectContainer;
 class Stage;
 }
 
 namespace rt::render {
+
+struct NodeCache;
 
 class DamageWalk {
  public:
@@ -25,6 +28,8 @@ class DamageWalk {
 
  private:
   Rectangle walk(DisplayObject& n, const Matrix& parent, bool inside);
+  Rectangle walkChildren(DisplayObjectContainer& n, NodeCache& c, const Matrix& m, bool inside);
+  Rectangle walkNewList(DisplayObjectContainer& n, NodeCache& c, const Matrix& m);
   void clearBelow(DisplayObject& n);
   void checkWatched();
   void watch(DisplayObject& n);

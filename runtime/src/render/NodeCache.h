@@ -38,6 +38,13 @@ struct NodeCache : RenderCache {
   Raster tree;
   Rectangle treeLocal;  // its bounds in its own space, at treeLocalVersion
   std::uint64_t treeLocalVersion = ~std::uint64_t(0);
+  // A container's children as last walked, with their bounds then.
+  struct Kid {
+    Weak<DisplayObject> child;
+    Rectangle bounds;
+  };
+  std::vector<Kid> kids;
+  bool kidsKnown = false;
   // Changes the node is not told about, checked every frame.
   std::vector<double> maskSig;        // where the mask stood when last drawn
   const void* pixels = nullptr;       // a bitmap's data object and its version

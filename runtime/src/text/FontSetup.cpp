@@ -80,6 +80,8 @@ void releaseFonts() {
   if (f.map) g_object_unref(f.map);
   f.context = nullptr;
   f.map = nullptr;
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
   FcFini();
 }
 #endif

@@ -146,3 +146,23 @@ TEST(Damage, CachedGroupIsBlittedWhenItMoves) {
   // The shape and the text inside come from the group's raster.
   EXPECT_EQ(drawn[true], drawn[false] - 2);
 }
+
+TEST(Damage, AddingOrRemovingAChildDamagesOnlyItsPlace) {
+  World w;
+  w.renderer.render(w.stage);
+  auto dot = scenes::rect(290, 200, 10, 10, 0x3A2E2A);
+  Rectangle place = {290, 200, 10, 10};
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step ? "remove" : "add");
+    if (step == 0) w.stage.addChild(dot);
+    else w.stage.removeChild(dot.get());
+    auto damage = w.renderer.render(w.stage);
+    ASSERT_FALSE(damage.empty());
+    EXPECT_TRUE(covers(damage, place));
+    EXPECT_LT(w.renderer.lastStats().damagedArea, 20 * 20);
+    auto partial = scenes::snapshot(w.renderer);
+    w.renderer.invalidateAll();
+    w.renderer.render(w.stage);
+    EXPECT_TRUE(partial == scenes::snapshot(w.renderer));
+  }
+}

@@ -40,7 +40,7 @@ TEST(Damage, RandomEditsMatchFullRedraws) {
     SCOPED_TRACE(frame);
     for (int e = 0, n = 1 + pick(3); e < n; ++e) {
       DisplayObject& o = *things[pick(int(things.size()))];
-      switch (pick(9)) {
+      switch (pick(10)) {
         case 0: o.setX(o.x() + pick(21) - 10); break;
         case 1: o.setY(o.y() + (pick(9) - 4) * 0.25); break;
         case 2: o.setRotation(pick(90)); break;
@@ -58,6 +58,16 @@ TEST(Damage, RandomEditsMatchFullRedraws) {
         case 8:
           if (auto* t = dynamic_cast<TextField*>(&o)) t->setText(pick(2) ? "字" : "文字 xyz");
           break;
+        case 9: {  // a new shape takes the place of an old one, which is gone for good
+          if (&o == things[0].get() || o.filters().size()) break;
+          auto* parent = o.parent();
+          auto fresh = scenes::rect(pick(60), pick(60), 5 + pick(20), 5 + pick(20), 0x804020);
+          for (auto& t : things)
+            if (t.get() == &o) t = fresh;
+          if (parent) parent->addChildAt(fresh, pick(parent->numChildren() + 1));
+          if (parent) parent->removeChild(&o);
+          break;
+        }
       }
     }
     r.render(stage);
