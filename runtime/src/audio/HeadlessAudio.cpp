@@ -20,9 +20,12 @@ std::string label(const HeadlessAudio::Play& p) { return p.name.empty() ? p.path
 }  // namespace
 
 HeadlessAudio::~HeadlessAudio() {
-  if (Runtime::exists())
-    for (auto& [id, l] : live_)
-      if (l.timer) Runtime::current().timers().clear(l.timer);
+  for (auto& [id, l] : live_) cancel(l);
+}
+
+void HeadlessAudio::cancel(const Live& l) {
+  // Only in the runtime that made the timer: another one may use the same id.
+  if (l.timer && Runtime::exists() && &Runtime::current() == l.runtime) Runtime::current().timers().clear(l.timer);
 }
 
 int HeadlessAudio::start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) {
@@ -49,6 +52,7 @@ int HeadlessAudio::start(Sound& s, double startMs, int loops, double volume, Sou
     auto total = std::llround((len - p.startMs) * std::max(1, loops));
     int id = p.id;
     scope::Guard app(0);  // the end belongs to the sound, not to the scene that played it
+    l.runtime = &Runtime::current();
     l.timer = Runtime::current().timers().setTimeout([this, id] { end(id); }, std::max<long long>(0, total));
   }
   live_[p.id] = l;
@@ -70,7 +74,7 @@ void HeadlessAudio::end(int id) {
 void HeadlessAudio::stop(int id) {
   auto it = live_.find(id);
   if (it == live_.end()) return;
-  if (it->second.timer && Runtime::exists()) Runtime::current().timers().clear(it->second.timer);
+  cancel(it->second);
   live_.erase(it);
   if (Play* p = findPlay(id)) {
     p->stopped = true;

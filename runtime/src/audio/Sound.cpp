@@ -73,8 +73,11 @@ void SoundChannel::leaveMixer() {
 }
 
 void SoundChannel::cancelFade() {
-  if (fadeTimer_ && Runtime::exists()) Runtime::current().timers().clear(fadeTimer_);
+  // Only in the runtime that made the timer: another one may use the same id.
+  if (fadeTimer_ && Runtime::exists() && &Runtime::current() == fadeRuntime_)
+    Runtime::current().timers().clear(fadeTimer_);
   fadeTimer_ = 0;
+  fadeRuntime_ = nullptr;
 }
 
 void SoundChannel::stop() {
@@ -122,6 +125,7 @@ void SoundChannel::fade(double target, double ms, bool stopAtEnd) {
   auto step = std::max<std::int64_t>(1, std::llround(1000.0 / rt.frameRate()));
   Weak<SoundChannel> weak(this);
   scope::Guard app(0);  // a fade belongs to the sound, not to the scene that started it
+  fadeRuntime_ = &rt;
   fadeTimer_ = rt.timers().setInterval(
       [weak, t0, v0, target, ms, stopAtEnd] {
         Ref<SoundChannel> ch = weak.lock();

@@ -1,6 +1,8 @@
 #pragma once
 // The headless backend: records every play and stop, and ends each play on
 // the virtual clock after the sound's length x loops (endless loops never end).
+// Without a runtime nothing ends. Plays of a runtime that is gone stay open
+// until stopped: hosts call SoundMixer::stopAll() before dropping the runtime.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,6 +11,10 @@
 #include "rt/audio/Sound.h"
 #include "rt/core/Object.h"
 #include "rt/time/TimerQueue.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace rt {
 
@@ -50,7 +56,9 @@ class HeadlessAudio : public AudioBackend {
   struct Live {
     Weak<SoundChannel> channel;
     TimerId timer = 0;
+    Runtime* runtime = nullptr;  // whose timer queue holds the end
   };
+  void cancel(const Live& l);
   Play* findPlay(int id);
   void end(int id);
   std::vector<Play> plays_;

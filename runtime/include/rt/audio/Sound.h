@@ -11,6 +11,7 @@
 namespace rt {
 
 class SoundChannel;
+class Runtime;
 
 class Sound : public EventDispatcher {
  public:
@@ -67,6 +68,7 @@ class SoundChannel : public EventDispatcher {
   bool playing_ = true;
   double endPosition_ = 0;
   std::uint64_t fadeTimer_ = 0;
+  Runtime* fadeRuntime_ = nullptr;  // whose timer queue holds the fade
 };
 
 // Global output volume (0..1) over every channel.
