@@ -145,6 +145,15 @@ void frames(benchmark::State& state, int step, double by = 1) {
 void BM_FrameScene(benchmark::State& state) { frames(state, 1); }
 void BM_PartialFrame(benchmark::State& state) { frames(state, 10); }
 void BM_IdleFrame(benchmark::State& state) { frames(state, 0); }
+// A new screen: every cache dropped, the whole scene drawn afresh.
+void BM_ColdFrame(benchmark::State& state) {
+  ListScene s;
+  for (auto _ : state) {
+    s.renderer.invalidateAll();
+    s.runtime.stepFrame();
+  }
+  report(state, s);
+}
 // As a tween moves things: by fractions of a pixel, so cached rasters are redrawn.
 void BM_PartialFrameSubpixel(benchmark::State& state) { frames(state, 10, 0.37); }
 
@@ -153,6 +162,7 @@ BENCHMARK(BM_FrameScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialFrameSubpixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdFrame)->Unit(benchmark::kMillisecond);
 
 // Console output plus the ratios to the raw scene at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
