@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "rt/assets/Library.h"
+#include "rt/assets/LibraryFile.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Runtime.h"
+
+using namespace rt;
+using rt::assets::Library;
+using rt::assets::LibraryFile;
+
+namespace {
+
+std::vector<std::string> faultsOf(const std::string& symbolJson) {
+  return LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.x": )" + symbolJson + "}}", "/tmp/t.lib.json").faults;
+}
+
+}  // namespace
+
+TEST(LibraryFileFaults, EachMistakeIsNamed) {
+  struct Case {
+    const char* json;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"kind": "clip", "layrs": []})", "t.x: unknown field \"layrs\""},
+      {R"({"kind": "movie"})", "t.x: unknown kind \"movie\""},
+      {R"({"kind": "clip", "frames": 0})", "t.x: \"frames\" must be a whole number from 1"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 1], "fill": "#FFF"}}]})",
+       "t.x: layer a: \"rect\" needs 4 numbers"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "shape": {"circle": [0, 0, 1], "fill": "red"}}]})",
+       "t.x: layer a: \"fill\" must be a colour \"#RRGGBB\""},
+      {R"({"kind": "sprite", "children": [{"name": "a", "shape": {"circle": [0, 0, 1]}}]})",
+       "t.x: layer a: a shape item with neither fill nor stroke draws nothing"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "shape": {"path": "M 0 0 X 3", "fill": "#FFF"}}]})",
+       "t.x: layer a: bad SVG path data \"M 0 0 X 3\""},
+      {R"({"kind": "sprite", "children": [{"name": "a", "symbol": "t.y", "emoji": "🐟"}]})",
+       "t.x: layer a: a key shows one thing (symbol, shape, text, emoji or image)"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "text": {"text": "hi"}}]})",
+       "t.x: layer a: a text field needs a \"box\""},
+      {R"({"kind": "sprite", "children": [{"name": "a", "text": {"box": [0, 0, 9, 9], "align": "middle"}}]})",
+       "t.x: layer a: \"align\" must be left, center, right or justify"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "symbol": "t.y", "filters": [{"blur": 3}]}]})",
+       "t.x: layer a: a filter is {\"glow\": {...}} or {\"colorMatrix\": [20 numbers]}"},
+      {R"({"kind": "sprite", "children": [{"name": "a", "symbol": "t.y", "alpha": "half"}]})",
+       "t.x: layer a: \"alpha\" must be a number"},
+      {R"({"kind": "sound", "file": "x.wav", "length": "long"})", "t.x: \"length\" must be a number of ms"},
+      {R"({"kind": "sound"})", "t.x: sound without \"file\""},
+  };
+  for (const Case& c : cases) {
+    auto faults = faultsOf(c.json);
+    ASSERT_EQ(faults.size(), 1u) << c.json;
+    EXPECT_EQ(faults.front().substr(0, std::string(c.fault).size()), c.fault) << c.json;
+  }
+  EXPECT_FALSE(LibraryFile::parseText("{oops", "/tmp/t.lib.json").ok);
+  EXPECT_FALSE(LibraryFile::parseText(R"({"prefix": "t"})", "/tmp/t.lib.json").ok);
+}
+
+TEST(LibraryOnStage, NestedClipsPlayAndButtonsStay) {
+  Runtime runtime;
+  Library::clear();
+  ASSERT_TRUE(Library::load(std::string(KELVARA_SOURCE_ROOT) + "/assets/demo/demo.lib.json"));
+  Ref<DisplayObject> scene = Library::create("demo.scene");
+  runtime.stage().addChild(scene);
+  auto* root = dynamic_cast<DisplayObjectContainer*>(scene.get());
+  auto* ball = dynamic_cast<MovieClip*>(root->getChildByName("ball"));
+  auto* btn = dynamic_cast<MovieClip*>(root->getChildByName("play_btn"));
+  ASSERT_TRUE(ball && btn);
+  runtime.advance(1000);  // 24 frames: the 23-frame ball loops once and moves on
+  EXPECT_EQ(ball->currentFrame(), 2);
+  EXPECT_EQ(btn->currentFrame(), 1);
+  runtime.stage().removeChild(scene.get());
+  scene.reset();
+  Library::clear();
+}
+
+TEST(LibraryUnknownPlaced, AnUnknownSymbolInAClipBecomesAnEmptyClip) {
+  Runtime runtime;
+  Library::clear();
+  auto lib = std::string(RT_TEST_DATA) + "/assets/fixtures/broken/broken.lib.json";
+  ASSERT_TRUE(Library::load(lib));  // faults are warnings at run time
+  Ref<MovieClip> clip = Library::createClip("bad.clip");
+  ASSERT_TRUE(clip);
+  auto* ghost = dynamic_cast<MovieClip*>(clip->getChildByName("ghost"));
+  ASSERT_TRUE(ghost);
+  EXPECT_EQ(ghost->symbolName(), "bad.nothing");
+  EXPECT_EQ(ghost->numChildren(), 0);
+  // A symbol that contains itself stops at a fixed depth instead of recursing forever.
+  EXPECT_TRUE(Library::createClip("bad.loop"));
+  Library::clear();
+}
