@@ -50,7 +50,7 @@ class Tween : public Object {
   void resume();
   // Stops where it stands; onComplete is not called.
   void kill();
-  // Jumps to the end values and completes (onComplete runs).
+  // Jumps to the end values (onUpdate runs once more) and completes (onComplete runs).
   void complete();
   bool active() const { return active_; }
   bool paused() const { return paused_; }
