@@ -160,15 +160,20 @@ void stopAll() {
 
 // ---- AudioBackend
 
+namespace {
+AudioBackend* fallback() {
+  static HeadlessAudio& f = *new HeadlessAudio;
+  return &f;
+}
+}  // namespace
+
 void AudioBackend::install(AudioBackend* b) {
+  // Channels of the backend going away cannot go on: they stop, without notices.
+  if ((b ? b : fallback()) != current()) SoundMixer::stopAll();
   mixer().installed = b;
-  if (b) b->setMasterVolume(mixer().volume);
+  current()->setMasterVolume(mixer().volume);
 }
 
-AudioBackend* AudioBackend::current() {
-  if (mixer().installed) return mixer().installed;
-  static HeadlessAudio& fallback = *new HeadlessAudio;
-  return &fallback;
-}
+AudioBackend* AudioBackend::current() { return mixer().installed ? mixer().installed : fallback(); }
 
 }  // namespace rt

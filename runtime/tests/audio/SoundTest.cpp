@@ -161,6 +161,25 @@ TEST_F(SoundTest, ADroppedChannelStillEnds) {
   EXPECT_EQ(live::count<SoundChannel>(), 0);
 }
 
+TEST(SoundBackend, ReplacingTheBackendStopsItsChannels) {
+  Runtime runtime;
+  HeadlessAudio first, second;
+  AudioBackend::install(&first);
+  std::vector<int> ends;
+  Ref<SoundChannel> ch = make<Sound>(kClick, "click")->play(0, -1);
+  ASSERT_TRUE(ch);
+  ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&ends](Event&) { ends.push_back(1); });
+  AudioBackend::install(&first);  // the same one again: nothing changes
+  EXPECT_TRUE(ch->playing());
+  AudioBackend::install(&second);
+  EXPECT_FALSE(ch->playing());
+  EXPECT_EQ(first.playingCount(), 0);
+  EXPECT_TRUE(SoundChannel::active().empty());
+  AudioBackend::install(nullptr);
+  runtime.advance(1000);
+  EXPECT_TRUE(ends.empty());
+}
+
 TEST(SoundDeclaredLength, UsedWhenTheFileHasNone) {
   std::string mp3 = std::string(RT_TEST_DATA) + "/audio/fixtures/lame_info.mp3";
   EXPECT_NEAR(Sound(mp3, "x", 5).length(), 548.57, 0.01);  // a readable file's own length wins

@@ -93,6 +93,7 @@ class AudioBackend {
   virtual double fileLength(const std::string& path) = 0;
 
   // Not owned; installing gives it the present master volume. Null uninstalls.
+  // Channels playing on the backend replaced are stopped (no notices).
   static void install(AudioBackend* b);
   // The installed backend, else a process-wide HeadlessAudio recorder.
   static AudioBackend* current();
