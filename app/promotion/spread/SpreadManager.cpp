@@ -1,0 +1,29 @@
+#include "promotion/spread/SpreadManager.h"
+
+#include "rt/native/CallLog.h"
+
+namespace promotion::spread {
+
+SpreadManager& SpreadManager::I() {
+  static SpreadManager s;
+  return s;
+}
+
+void SpreadManager::reset() { I() = SpreadManager(); }
+
+void SpreadManager::record(const std::string& line) {
+  calls_.push_back(line);
+  rt::native::CallLog::append("spread." + line);
+}
+
+void SpreadManager::init(rt::Stage*, rt::Stage*, const std::string& list, int showsPerDay) {
+  if (started_) return;
+  started_ = true;
+  record("init chars=" + std::to_string(list.size()) + " perDay=" + std::to_string(showsPerDay));
+}
+
+void SpreadManager::show(int id, bool must) {
+  record("show id=" + std::to_string(id) + " must=" + (must ? "true" : "false"));
+}
+
+}  // namespace promotion::spread

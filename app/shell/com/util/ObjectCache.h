@@ -1,0 +1,28 @@
+#pragma once
+// A set of pools, one list per class, owned by its creator (the screen stack
+// has one, the box manager another). Objects come back as they were left.
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "shell/qrm/myTools/pools/Class.h"
+
+namespace shell::com::util {
+
+class ObjectCache {
+ public:
+  using Class = qrm::myTools::pools::Class;
+  // The object put into the pool of type last, or a new one made with args.
+  rt::Ref<rt::Object> getObject(const Class& type, const qrm::myTools::pools::Args& args = {});
+  // Into the pool of type, or of the object's own class; held at most once.
+  void disposeObject(rt::Object* object, const Class* type = nullptr);
+  // Ends every pooled shell view, then drops all pools.
+  void clear();
+  std::size_t size(const Class& type) const;
+  bool holds(const rt::Object* object) const;
+
+ private:
+  std::map<std::type_index, std::vector<rt::Ref<rt::Object>>> pools_;
+};
+
+}  // namespace shell::com::util

@@ -1,0 +1,49 @@
+#include "shell/qrm/myTools/ui/SkinView.h"
+
+#include "rt/assets/Library.h"
+
+namespace shell::qrm::myTools::ui {
+
+SkinView::SkinView(rt::Ref<rt::DisplayObject> skin, bool replace) : skin_(std::move(skin)) {
+  if (!skin_) return;
+  rt::DisplayObjectContainer* parent = skin_->parent();
+  if (replace && parent) {
+    int index = parent->getChildIndex(skin_.get());
+    setLocalMatrix(skin_->localMatrix());
+    setName(skin_->name());
+    parent->removeChild(skin_.get());
+    skin_->setLocalMatrix(rt::Matrix{});
+    parent->addChildAt(rt::Ref<rt::DisplayObject>(this), index);
+  } else if (parent) {
+    parent->removeChild(skin_.get());
+  }
+  addChild(skin_);
+  skin_->userData = this;
+}
+
+SkinView::~SkinView() = default;
+
+rt::Ref<rt::DisplayObject> SkinView::linked(const std::string& className) {
+  return rt::assets::Library::create(className);
+}
+
+rt::DisplayObject* SkinView::part(const std::string& name) const {
+  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
+  return c ? c->getChildByName(name) : nullptr;
+}
+
+void SkinView::setEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  if (!v) childrenBefore_ = mouseChildren();
+  setMouseEnabled(v);
+  setMouseChildren(v ? childrenBefore_ : false);
+}
+
+void SkinView::destory() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (parent()) parent()->removeChild(this);
+}
+
+}  // namespace shell::qrm::myTools::ui
