@@ -14,6 +14,9 @@ std::unordered_map<const std::type_info*, int>& counts() {
 Object::~Object() {
   if (weak_) {
     weak_->obj = nullptr;
+    // destroySelf holds the block, so Weak members destroyed by derived
+    // destructors cannot free it under us.
+    if (weakHeld_) --weak_->weakRefs;
     if (weak_->weakRefs == 0) delete weak_;
   }
   if (liveType_) --counts()[liveType_];

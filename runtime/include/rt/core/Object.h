@@ -36,6 +36,7 @@ class Object {
   void destroySelf() const noexcept;
   mutable int refs_ = 0;
   mutable WeakBlock* weak_ = nullptr;
+  mutable bool weakHeld_ = false;
   const std::type_info* liveType_ = nullptr;
 };
 
