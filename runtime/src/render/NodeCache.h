@@ -27,6 +27,7 @@ struct NodeCache : RenderCache {
   ~NodeCache() override {
     raster.reset();
     tree.reset();
+    filtered.reset();
   }
   std::uint64_t epoch = 0;  // renderer generation that filled this
   bool fresh = true;        // never walked by that generation
@@ -36,6 +37,7 @@ struct NodeCache : RenderCache {
   // cacheAsBitmap: the whole subtree as one raster, redone when anything below changes.
   std::uint64_t treeVersion = 0;
   Raster tree;
+  Raster filtered;  // a filtered node with its subtree, filters applied
   Rectangle treeLocal;  // its bounds in its own space, at treeLocalVersion
   std::uint64_t treeLocalVersion = ~std::uint64_t(0);
   // A container's children as last walked, with their bounds then.

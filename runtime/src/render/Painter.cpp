@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "Filters.h"
 #include "GraphicsDraw.h"
@@ -53,6 +55,25 @@ void appendMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
   }
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&n))
     for (const auto& child : c->children()) appendMask(cr, *child, m * child->localMatrix());
+}
+
+std::uint64_t filterHash(const std::vector<Filter>& filters) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  };
+  for (const Filter& f : filters) {
+    mix(double(int(f.kind)));
+    if (f.kind == Filter::Kind::Glow) {
+      const GlowFilter& g = f.glow;
+      for (double v : {double(g.color), g.alpha, g.blurX, g.blurY, g.strength, double(g.inner), double(g.knockout)}) mix(v);
+    } else {
+      for (double v : f.colorMatrix.matrix) mix(v);
+    }
+  }
+  return h;
 }
 
 }  // namespace
@@ -119,35 +140,75 @@ void Painter::drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, dou
 void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
   double reach = 0;
   for (const Filter& f : n.filters()) reach += filterMargin(f);
-  Rectangle raw = subtreeBounds(n, m, false);
-  if (raw.isEmpty()) return;
   auto grow = [&](Rectangle r) { return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach}; };
+  if (ctx_.epoch && drawFilteredCached(cr, n, m, alpha, reach)) return;
+
+  Rectangle raw = subtreeBounds(n, m, false);
+  if (raw.isEmpty() || !finiteWithin(raw)) return;
   // Pixels within reach of the clip are enough for every pixel inside it.
-  if (!finiteWithin(raw)) return;
   Rectangle region = grow(raw).intersection(grow(clipExtents(cr)));
   if (region.isEmpty() || !finiteWithin(region)) return;
   int x0 = int(std::floor(region.x)), y0 = int(std::floor(region.y));
   int w = int(std::ceil(region.right())) - x0, h = int(std::ceil(region.bottom())) - y0;
   if (w <= 0 || h <= 0) return;
-
-  cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* oc = cairo_create(off);
-  Matrix shift{1, 0, 0, 1, -double(x0), -double(y0)};
-  bool cull = cull_;
-  cull_ = false;
-  drawBody(oc, n, shift * m, 1);
-  cull_ = cull;
-  cairo_destroy(oc);
-  for (const Filter& f : n.filters()) {
-    if (f.kind == Filter::Kind::Glow) applyGlow(off, f.glow);
-    else applyColorMatrix(off, f.colorMatrix);
-  }
+  cairo_surface_t* off = filteredSurface(n, Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * m, w, h);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, off, x0, y0);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
   cairo_surface_destroy(off);
+}
+
+cairo_surface_t* Painter::filteredSurface(const DisplayObject& n, const Matrix& m, int w, int h) {
+  cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* oc = cairo_create(off);
+  bool cull = cull_;
+  cull_ = false;
+  drawBody(oc, n, m, 1);
+  cull_ = cull;
+  cairo_destroy(oc);
+  for (const Filter& f : n.filters()) {
+    if (f.kind == Filter::Kind::Glow) applyGlow(off, f.glow);
+    else applyColorMatrix(off, f.colorMatrix);
+  }
+  return off;
+}
+
+// The whole filtered subtree kept as one raster while nothing in it changes.
+bool Painter::drawFilteredCached(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, double reach) {
+  if (std::fabs(m.tx) > kFar || std::fabs(m.ty) > kFar) return false;
+  int ix, iy;
+  double fx, fy;
+  splitOffset(m.tx, ix, fx);
+  splitOffset(m.ty, iy, fy);
+  Matrix under{m.a, m.b, m.c, m.d, fx, fy};
+  Rectangle raw = subtreeBounds(n, under, false);
+  if (raw.isEmpty()) return true;
+  if (!finiteWithin(raw)) return false;
+  int x0 = int(std::floor(raw.x - reach)), y0 = int(std::floor(raw.y - reach));
+  int w = int(std::ceil(raw.right() + reach)) - x0, h = int(std::ceil(raw.bottom() + reach)) - y0;
+  if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
+
+  NodeCache& c = cacheOf(n, ctx_.epoch);
+  std::uint64_t version = c.treeVersion * 0x9E3779B97F4A7C15ull ^ filterHash(n.filters());
+  Raster& r = c.filtered;
+  bool same = r.surface && r.a == m.a && r.b == m.b && r.c == m.c && r.d == m.d && r.fx == fx && r.fy == fy &&
+              r.version == version && r.ox == x0 && r.oy == y0;
+  if (same) {
+    if (ctx_.stats) ctx_.stats->cacheHits++;
+  } else {
+    r.reset();
+    r.surface = filteredSurface(n, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0}, w, h);
+    r.a = m.a; r.b = m.b; r.c = m.c; r.d = m.d; r.fx = fx; r.fy = fy;
+    r.version = version; r.ox = x0; r.oy = y0;
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, r.surface, ix + x0, iy + y0);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  return true;
 }
 
 void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {

@@ -39,6 +39,9 @@ class Painter {
   void drawLook(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, bool look);
   void drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   void drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
+  bool drawFilteredCached(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, double reach);
+  // n drawn under m into a new w x h surface, its filters applied.
+  cairo_surface_t* filteredSurface(const DisplayObject& n, const Matrix& m, int w, int h);
   void drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   bool drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   bool drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha);

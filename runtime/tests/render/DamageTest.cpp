@@ -99,6 +99,8 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
       {"reorder", [](World& w) { w.stage.setChildIndex(w.under.get(), w.stage.numChildren() - 1); }},
       {"mask moves", [](World& w) { w.maskShape->setX(170); }},
       {"glowing object moves", [](World& w) { w.b->setX(180); }},
+      {"glow changes", [](World& w) { GlowFilter g; g.color = 0x00FF00; w.b->setFilters({Filter::makeGlow(g)}); }},
+      {"glowing object redrawn", [](World& w) { w.b->graphics().drawCircle(0, 0, 10); }},
       {"bitmap pixels", [](World& w) { w.pixels->fillRect({4, 4, 8, 8}, 0xFFF25C54); }},
       {"stage colour", [](World& w) { w.stage.setColor(0x1D6FA5); }},
       {"cached group moves", [](World& w) { w.group->setCacheAsBitmap(true); w.group->setX(12); }},
