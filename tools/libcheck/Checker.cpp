@@ -191,11 +191,10 @@ void Checker::checkSound(const LibraryFile& lib, const SymbolDef& s, std::vector
   std::string ext = lower(std::filesystem::path(s.file).extension().string());
   if (ext != ".wav" && ext != ".mp3" && ext != ".ogg") fault("sound file " + s.fileRel + " is not WAV, OGG or MP3");
   double real = rt::AudioLength::ofFile(s.file);
-  if (ext == ".ogg") {
-    if (s.lengthMs < 0) fault("an OGG sound needs a declared \"length\"");
-    return;
+  if (real <= 0) {
+    if (ext == ".ogg" && s.lengthMs >= 0) return;  // an Ogg stream we cannot measure: the declared length counts
+    return fault("cannot read the length of " + s.fileRel + (ext == ".ogg" ? "; declare its \"length\"" : ""));
   }
-  if (real <= 0) return fault("cannot read the length of " + s.fileRel);
   if (s.lengthMs >= 0 && std::fabs(real - s.lengthMs) > std::max(20.0, real * 0.05))
     fault("declared length " + std::to_string(std::lround(s.lengthMs)) + " ms, the file plays " +
           std::to_string(std::lround(real)) + " ms");

@@ -41,6 +41,7 @@ TEST(Libcheck, ReportsEachFaultOfABrokenLibrary) {
       {"broken.lib.json", "bad.clip", "layer over: keys at 1 and 2 overlap"},
       {"broken.lib.json", "bad.clip", "layer over: key at 2 (frames 2..4) is outside frames 1..3"},
       {"broken.lib.json", "bad.snd", "missing sound file missing.wav"},
+      {"broken.lib.json", "bad.len", "declared length 100 ms, the file plays 250 ms"},
       {"broken.lib.json", "bad.loop", "contains itself (bad.loop > bad.loop)"},
       {"other.lib.json", "bad.clip", "also defined in " },
       {"names.txt", "bad.absent", "no such symbol in any library"},

@@ -61,7 +61,8 @@ Made contentMaker(const KeyContent& c, const std::string& id) {
       m.id = name;
       m.make = [name]() -> Ref<DisplayObject> {
         if (Ref<DisplayObject> o = Library::create(name)) return o;
-        std::fprintf(stderr, "library: unknown symbol \"%s\" placed in a clip\n", name.c_str());
+        if (!Library::hasClass(name))
+          std::fprintf(stderr, "library: unknown symbol \"%s\" placed in a clip\n", name.c_str());
         auto empty = make<MovieClip>();
         empty->setSymbolName(name);
         return empty;

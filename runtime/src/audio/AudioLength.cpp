@@ -1,5 +1,6 @@
 #include "rt/audio/AudioLength.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -124,12 +125,31 @@ double AudioLength::mp3(const std::uint8_t* d, std::size_t n) {
   return found ? samples * 1000.0 / first.sampleRate : 0;
 }
 
+double AudioLength::ogg(const std::uint8_t* d, std::size_t n) {
+  // The sample rate from the identification header of the first page; the
+  // length from the granule position (samples so far) of the last page.
+  if (n < 28 || std::memcmp(d, "OggS", 4)) return 0;
+  std::size_t body = 27 + d[26];  // page header and its segment table
+  if (body + 16 > n) return 0;
+  double rate = 0, skip = 0;
+  if (!std::memcmp(d + body, "\x01vorbis", 7) && body + 16 <= n) rate = le32(d + body + 12);
+  else if (!std::memcmp(d + body, "OpusHead", 8) && body + 12 <= n) rate = 48000, skip = le16(d + body + 10);
+  if (rate <= 0) return 0;
+  for (std::size_t pos = n - 27 + 1; pos-- > 0;) {
+    if (std::memcmp(d + pos, "OggS", 4)) continue;
+    std::uint64_t granule = le32(d + pos + 6) | std::uint64_t(le32(d + pos + 10)) << 32;
+    if (granule == ~std::uint64_t(0)) continue;  // a page where no packet ends
+    return std::max(0.0, double(granule) - skip) * 1000.0 / rate;
+  }
+  return 0;
+}
+
 double AudioLength::ofFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
   std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (b.size() >= 4 && !std::memcmp(b.data(), "RIFF", 4)) return wav(b.data(), b.size());
-  if (b.size() >= 4 && !std::memcmp(b.data(), "OggS", 4)) return 0;
+  if (b.size() >= 4 && !std::memcmp(b.data(), "OggS", 4)) return ogg(b.data(), b.size());
   return mp3(b.data(), b.size());
 }
 

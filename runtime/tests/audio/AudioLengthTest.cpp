@@ -36,6 +36,7 @@ TEST(AudioLength, FilesByTheirHeaders) {
       {kFixtures + "mpeg1_id3.mp3", 10 * 1152 * 1000.0 / 44100},  // ID3v2, 10 frames walked
       {kFixtures + "mpeg2_tags.mp3", 20 * 576 * 1000.0 / 22050},  // ID3v2 with footer, ID3v1, MPEG-2
       {kFixtures + "lame_info.mp3", 21 * 1152 * 1000.0 / 44100},  // the Info header's frame count
+      {kFixtures + "vorbis.ogg", 300},                    // the last page's granule position
       {kFixtures + "make_fixtures.py", 0},                // not a sound
       {kFixtures + "no_such_file.wav", 0},
   };

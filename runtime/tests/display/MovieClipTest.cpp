@@ -103,6 +103,17 @@ TEST(MovieClip, InstancePersistsAcrossItsSpanAndIsNewOnANewKey) {
   EXPECT_EQ(mc->currentFrameLabel(), "");
 }
 
+TEST(MovieClip, ChildRemovedByCodeStaysAwayForItsSpan) {
+  auto mc = rt::make<MovieClip>(figure());
+  Ref<rt::DisplayObject> st(mc->getChildByName("st_mc"));
+  mc->removeChild(st.get());
+  mc->gotoAndStop(2);
+  EXPECT_EQ(mc->getChildByName("st_mc"), nullptr);
+  mc->gotoAndStop(3);
+  ASSERT_NE(mc->getChildByName("st_mc"), nullptr);
+  EXPECT_EQ(mc->getChildByName("st_mc")->symbolName(), "st_up");
+}
+
 TEST(MovieClip, LayersKeepOrderBelowCodeChildren) {
   auto mc = rt::make<MovieClip>(figure());
   auto mine = rt::make<rt::Shape>();

@@ -13,7 +13,9 @@ class AudioLength {
   // MPEG audio: the frame count of a Xing/Info or VBRI header, else every
   // frame's samples summed; ID3v2 (and ID3v1) tags skipped. 0 when no frames.
   static double mp3(const std::uint8_t* data, std::size_t size);
-  // By content: WAV or MP3; 0 for anything else (OGG has no length here).
+  // Ogg Vorbis or Opus: the last page's granule position / sample rate.
+  static double ogg(const std::uint8_t* data, std::size_t size);
+  // By content: WAV, MP3 or OGG; 0 for anything else.
   static double ofFile(const std::string& path);
 };
 

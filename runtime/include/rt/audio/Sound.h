@@ -16,12 +16,12 @@ class Runtime;
 class Sound : public EventDispatcher {
  public:
   // A sound from a file (WAV, OGG or MP3); the file is read when first played.
-  // lengthMs: the declared length, used when the file's own cannot be read (OGG).
+  // lengthMs: the declared length, used when the file's own cannot be read.
   explicit Sound(std::string path, std::string name = "", double lengthMs = -1);
   ~Sound() override;
   const std::string& path() const { return path_; }
   const std::string& name() const { return name_; }
-  // Length in ms: from the file (WAV, MP3), else as declared; 0 when unknown.
+  // Length in ms: from the file (WAV, MP3, Ogg Vorbis/Opus), else as declared; 0 when unknown.
   double length() const;
   // loops: times in a row (0 and 1 both mean once; -1 or >= 999 for endless background loops).
   // Every loop plays from startMs to the end. Null when nothing can play
