@@ -12,9 +12,10 @@ void BitmapData::draw(const DisplayObject& source, const Matrix* m, bool smoothi
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(pixels_.data(), CAIRO_FORMAT_ARGB32, width_, height_, stride());
   cairo_t* cr = cairo_create(s);
-  cairo_set_antialias(cr, smoothing ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_DEFAULT);
   // No per-node caches: a capture never disturbs what the stage renderer keeps.
-  render::Painter painter({});
+  render::PaintContext ctx;
+  ctx.smoothBitmaps = smoothing;
+  render::Painter painter(ctx);
   painter.drawSource(cr, source, m ? *m : Matrix{});
   cairo_destroy(cr);
   cairo_surface_flush(s);

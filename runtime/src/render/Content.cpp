@@ -50,14 +50,14 @@ void drawTextField(cairo_t* cr, const TextField& t, double alpha) {
   }
 }
 
-void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha) {
+void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha, bool smooth) {
   BitmapData* d = b.bitmapData();
   if (!d || d->width() <= 0 || d->height() <= 0) return;
   cairo_surface_t* img = cairo_image_surface_create_for_data(const_cast<unsigned char*>(d->data()),
                                                              CAIRO_FORMAT_ARGB32, d->width(), d->height(), d->stride());
   cairo_save(cr);
   cairo_set_source_surface(cr, img, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(cairo_get_source(cr), smooth || b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, d->width(), d->height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -101,10 +101,10 @@ Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters
   return ownFilters ? withFilterMargin(n, b) : b;
 }
 
-void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha) {
+void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha, bool smoothBitmaps) {
   if (const Graphics* g = graphicsOf(n)) drawGraphics(cr, *g, alpha);
   else if (auto* t = dynamic_cast<const TextField*>(&n)) drawTextField(cr, *t, alpha);
-  else if (auto* b = dynamic_cast<const Bitmap*>(&n)) drawBitmap(cr, *b, alpha);
+  else if (auto* b = dynamic_cast<const Bitmap*>(&n)) drawBitmap(cr, *b, alpha, smoothBitmaps);
 }
 
 bool contentNeedsGroup(const DisplayObject& n) {

@@ -22,7 +22,8 @@ Rectangle withFilterMargin(const DisplayObject& n, const Rectangle& r);
 Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters = true);
 
 // Draws n's own content in the current cairo space, alpha multiplied in.
-void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha);
+// smoothBitmaps: bitmaps are smoothed even where their own flag says not.
+void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha, bool smoothBitmaps = false);
 // Drawing n's content with alpha < 1 needs a group (its parts overlap).
 bool contentNeedsGroup(const DisplayObject& n);
 // Shapes and text fields are drawn from cached rasters.

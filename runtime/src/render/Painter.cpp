@@ -221,11 +221,11 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, 
   setMatrix(cr, m);
   if (alpha < 1 && contentNeedsGroup(n)) {
     cairo_push_group(cr);
-    drawContentDirect(cr, n, 1);
+    drawContentDirect(cr, n, 1, ctx_.smoothBitmaps);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    drawContentDirect(cr, n, alpha);
+    drawContentDirect(cr, n, alpha, ctx_.smoothBitmaps);
   }
   cairo_restore(cr);
 }
@@ -249,8 +249,16 @@ bool Painter::blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Re
   if (same) {
     if (ctx_.stats) ctx_.stats->cacheHits++;
   } else {
-    r.reset();
-    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Same size: draw over the old pixels, cleared, instead of a new surface.
+    if (r.surface && cairo_image_surface_get_width(r.surface) == w && cairo_image_surface_get_height(r.surface) == h) {
+      cairo_t* clear = cairo_create(r.surface);
+      cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(clear);
+      cairo_destroy(clear);
+    } else {
+      r.reset();
+      r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
     cairo_t* rc = cairo_create(r.surface);
     draw(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});
     cairo_destroy(rc);

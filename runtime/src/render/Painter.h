@@ -23,6 +23,7 @@ struct PaintContext {
   std::uint64_t epoch = 0;             // renderer generation; 0: no per-node caches
   const DamageList* damage = nullptr;  // skip subtrees outside it
   CairoRenderer::Stats* stats = nullptr;
+  bool smoothBitmaps = false;  // BitmapData::draw with smoothing
 };
 
 class Painter {

@@ -101,3 +101,21 @@ TEST(BitmapRender, SmoothingChoosesTheFilter) {
     }
   }
 }
+
+TEST(BitmapDataDraw, SmoothingSmoothsScaledBitmaps) {
+  auto pixels = make<BitmapData>(2, 1, true, 0xFF000000);
+  pixels->setPixel32(1, 0, 0xFFFFFFFF);
+  auto holder = make<Sprite>();
+  holder->addChild(make<Bitmap>(pixels, false));
+  Matrix tenfold{10, 0, 0, 10, 0, 0};
+  for (bool smooth : {false, true}) {
+    BitmapData bd(20, 10, true, 0);
+    bd.draw(*holder, &tenfold, smooth);
+    std::uint32_t mid = bd.getPixel(9, 5) & 0xFF;
+    if (smooth) {
+      EXPECT_GT(mid, 0x10u);
+    } else {
+      EXPECT_EQ(mid, 0u);
+    }
+  }
+}
