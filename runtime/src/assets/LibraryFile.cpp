@@ -100,7 +100,7 @@ void readClip(const json& j, SymbolDef& s, const std::string& dir, Faults& f) {
   s.kind = SymbolDef::Kind::Clip;
   for (auto& [k, v] : j.items())
     if (!kSymbolFields.count(k) || k == "file" || k == "length") f.add(s.name, "unknown field \"" + k + "\"");
-  bool sprite = j.value("kind", "") == "sprite" || (!j.contains("layers") && j.contains("children"));
+  bool sprite = (j.contains("kind") && j["kind"] == "sprite") || (!j.contains("layers") && j.contains("children"));
   const char* listName = sprite ? "children" : "layers";
   std::vector<std::vector<KeyFlags>> flags;
   int lastFrame = 1;
@@ -222,11 +222,20 @@ LibraryFile LibraryFile::parseText(const std::string& text, const std::string& p
       f.add(name, "a symbol must be an object");
       continue;
     }
-    std::string kind = sj.contains("kind") && sj["kind"].is_string() ? sj["kind"].get<std::string>() : "";
-    if (kind == "sound") readSound(sj, s, lib.dir, f);
-    else if (kind == "clip" || kind == "sprite" || kind.empty()) readClip(sj, s, lib.dir, f);
-    else {
-      f.add(name, "unknown kind \"" + kind + "\"");
+    if (sj.contains("kind") && !sj["kind"].is_string()) {
+      f.add(name, "\"kind\" must be clip, sprite or sound");
+      continue;
+    }
+    std::string kind = sj.contains("kind") ? sj["kind"].get<std::string>() : "";
+    try {
+      if (kind == "sound") readSound(sj, s, lib.dir, f);
+      else if (kind == "clip" || kind == "sprite" || kind.empty()) readClip(sj, s, lib.dir, f);
+      else {
+        f.add(name, "unknown kind \"" + kind + "\"");
+        continue;
+      }
+    } catch (const json::exception& e) {  // a value of a shape no check above foresaw
+      f.add(name, std::string("cannot read: ") + e.what());
       continue;
     }
     lib.symbols.push_back(std::move(s));

@@ -57,6 +57,31 @@ TEST(LibraryFileFaults, EachMistakeIsNamed) {
   EXPECT_FALSE(LibraryFile::parseText(R"({"prefix": "t"})", "/tmp/t.lib.json").ok);
 }
 
+TEST(LibraryFileFaults, OddValuesAreFaultsNotCrashes) {
+  const char* cases[] = {
+      R"({"kind": 5})",
+      R"({"layers": 5})",
+      R"({"layers": [5, null]})",
+      R"({"layers": [{"keys": [5, "x", null]}]})",
+      R"({"layers": [{"keys": [{"at": "one", "span": 1.5}]}]})",
+      R"({"children": [{"shape": 5}]})",
+      R"({"children": [{"shape": [{"rect": "x"}, {"polygon": [1, 2]}, {"line": [0, 0, 1, 1]}]}]})",
+      R"({"children": [{"text": {"box": "x", "size": "big", "color": 5, "bold": "yes"}}]})",
+      R"({"children": [{"filters": [{"glow": 5}, {"glow": {"color": 5}}, {"colorMatrix": [1, 2]}]}]})",
+      R"({"children": [{"filters": 5}]})",
+      R"({"labels": [1], "stops": {"a": 1}, "layers": []})",
+      R"({"labels": {"a": "one"}, "stops": ["x"], "layers": []})",
+      R"({"children": [{"name": 5, "masks": "x"}]})",
+      R"({"children": [{"shape": {"rect": [0, 0, 1, 1], "fill": {"linear": 5}}}]})",
+      R"({"children": [{"shape": {"rect": [0, 0, 1, 1], "fill": {"radial": [[0, 5]], "center": "x"}}}]})",
+      R"({"children": [{"emoji": 5, "size": "x"}]})",
+      R"({"children": [{"image": 5}]})",
+      R"({"kind": "sound", "file": 5, "volume": 1})",
+      R"("just text")",
+  };
+  for (const char* c : cases) EXPECT_FALSE(faultsOf(c).empty()) << c;
+}
+
 TEST(LibraryOnStage, NestedClipsPlayAndButtonsStay) {
   Runtime runtime;
   Library::clear();
