@@ -1,34 +1,15 @@
 #pragma once
 // What the renderer remembers per display object between frames.
-#include <cairo.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "Raster.h"
 #include "rt/core/Geom.h"
 #include "rt/display/DisplayObject.h"
 
 namespace rt::render {
 
-// A node's own content drawn once under a fixed linear transform and
-// sub-pixel offset, reused while neither changes.
-struct Raster {
-  cairo_surface_t* surface = nullptr;
-  double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;  // the transform it was drawn under
-  std::uint64_t version = 0;                         // content version it shows
-  int ox = 0, oy = 0;                                // offset from the pixel origin of the node
-  void reset() {
-    if (surface) cairo_surface_destroy(surface);
-    surface = nullptr;
-  }
-};
-
 struct NodeCache : RenderCache {
-  ~NodeCache() override {
-    raster.reset();
-    tree.reset();
-    filtered.reset();
-  }
   std::uint64_t epoch = 0;  // renderer generation that filled this
   bool fresh = true;        // never walked by that generation
   Rectangle bounds;         // stage-space bounds of the drawn subtree

@@ -17,15 +17,6 @@ namespace rt::render {
 
 namespace {
 
-constexpr double kMaxRasterPixels = 1 << 21;
-// Farther than this from the origin nothing is cached or offscreen-drawn.
-constexpr double kFar = 1e7;
-
-bool finiteWithin(const Rectangle& r) {
-  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&
-         std::fabs(r.x) < kFar && std::fabs(r.y) < kFar && r.width < kFar && r.height < kFar;
-}
-
 // Clip extents in device pixels.
 Rectangle clipExtents(cairo_t* cr) {
   cairo_save(cr);
@@ -34,15 +25,6 @@ Rectangle clipExtents(cairo_t* cr) {
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   cairo_restore(cr);
   return {x1, y1, x2 - x1, y2 - y1};
-}
-
-// Sub-pixel offsets are kept to quarter pixels so a raster serves every
-// position with the same fraction, and a whole-pixel move is a plain copy.
-void splitOffset(double t, int& whole, double& frac) {
-  double f = std::floor(t);
-  whole = int(f);
-  frac = std::round((t - f) * 4) / 4;
-  if (frac >= 1) { whole += 1; frac = 0; }
 }
 
 void appendMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
@@ -141,8 +123,17 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
   double reach = 0;
   for (const Filter& f : n.filters()) reach += filterMargin(f);
   auto grow = [&](Rectangle r) { return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach}; };
-  if (ctx_.epoch && drawFilteredCached(cr, n, m, alpha, reach)) return;
-
+  if (ctx_.epoch) {
+    // The filtered subtree as one raster while nothing in it changes.
+    NodeCache& c = cacheOf(n, ctx_.epoch);
+    std::uint64_t version = c.treeVersion * 0x9E3779B97F4A7C15ull ^ filterHash(n.filters());
+    bool hit = false;
+    bool done = c.filtered.blit(
+        cr, m, alpha, version, [&](const Matrix& under) { return grow(subtreeBounds(n, under, false)); },
+        [&](cairo_t* rc, const Matrix& rm) { drawFilteredInto(rc, n, rm); }, &hit);
+    if (hit && ctx_.stats) ctx_.stats->cacheHits++;
+    if (done) return;
+  }
   Rectangle raw = subtreeBounds(n, m, false);
   if (raw.isEmpty() || !finiteWithin(raw)) return;
   // Pixels within reach of the clip are enough for every pixel inside it.
@@ -151,7 +142,10 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
   int x0 = int(std::floor(region.x)), y0 = int(std::floor(region.y));
   int w = int(std::ceil(region.right())) - x0, h = int(std::ceil(region.bottom())) - y0;
   if (w <= 0 || h <= 0) return;
-  cairo_surface_t* off = filteredSurface(n, Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * m, w, h);
+  cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* oc = cairo_create(off);
+  drawFilteredInto(oc, n, Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * m);
+  cairo_destroy(oc);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, off, x0, y0);
@@ -160,55 +154,17 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
   cairo_surface_destroy(off);
 }
 
-cairo_surface_t* Painter::filteredSurface(const DisplayObject& n, const Matrix& m, int w, int h) {
-  cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* oc = cairo_create(off);
+void Painter::drawFilteredInto(cairo_t* cr, const DisplayObject& n, const Matrix& m) {
   bool cull = cull_;
   cull_ = false;
-  drawBody(oc, n, m, 1);
+  drawBody(cr, n, m, 1);
   cull_ = cull;
-  cairo_destroy(oc);
+  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_flush(target);
   for (const Filter& f : n.filters()) {
-    if (f.kind == Filter::Kind::Glow) applyGlow(off, f.glow);
-    else applyColorMatrix(off, f.colorMatrix);
+    if (f.kind == Filter::Kind::Glow) applyGlow(target, f.glow);
+    else applyColorMatrix(target, f.colorMatrix);
   }
-  return off;
-}
-
-// The whole filtered subtree kept as one raster while nothing in it changes.
-bool Painter::drawFilteredCached(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, double reach) {
-  if (std::fabs(m.tx) > kFar || std::fabs(m.ty) > kFar) return false;
-  int ix, iy;
-  double fx, fy;
-  splitOffset(m.tx, ix, fx);
-  splitOffset(m.ty, iy, fy);
-  Matrix under{m.a, m.b, m.c, m.d, fx, fy};
-  Rectangle raw = subtreeBounds(n, under, false);
-  if (raw.isEmpty()) return true;
-  if (!finiteWithin(raw)) return false;
-  int x0 = int(std::floor(raw.x - reach)), y0 = int(std::floor(raw.y - reach));
-  int w = int(std::ceil(raw.right() + reach)) - x0, h = int(std::ceil(raw.bottom() + reach)) - y0;
-  if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
-
-  NodeCache& c = cacheOf(n, ctx_.epoch);
-  std::uint64_t version = c.treeVersion * 0x9E3779B97F4A7C15ull ^ filterHash(n.filters());
-  Raster& r = c.filtered;
-  bool same = r.surface && r.a == m.a && r.b == m.b && r.c == m.c && r.d == m.d && r.fx == fx && r.fy == fy &&
-              r.version == version && r.ox == x0 && r.oy == y0;
-  if (same) {
-    if (ctx_.stats) ctx_.stats->cacheHits++;
-  } else {
-    r.reset();
-    r.surface = filteredSurface(n, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0}, w, h);
-    r.a = m.a; r.b = m.b; r.c = m.c; r.d = m.d; r.fx = fx; r.fy = fy;
-    r.version = version; r.ox = x0; r.oy = y0;
-  }
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, r.surface, ix + x0, iy + y0);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_restore(cr);
-  return true;
 }
 
 void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
@@ -230,57 +186,20 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, 
   cairo_restore(cr);
 }
 
-template <class Draw>
-bool Painter::blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Rectangle& local, const Matrix& m,
-                         double alpha, Draw draw) {
-  int ix, iy;
-  double fx, fy;
-  splitOffset(m.tx, ix, fx);
-  splitOffset(m.ty, iy, fy);
-  Matrix under{m.a, m.b, m.c, m.d, fx, fy};
-  Rectangle dr = under.transform(local);
-  if (!finiteWithin(dr) || std::fabs(m.tx) > kFar || std::fabs(m.ty) > kFar) return false;
-  int x0 = int(std::floor(dr.x)) - 2, y0 = int(std::floor(dr.y)) - 2;
-  int w = int(std::ceil(dr.right())) + 2 - x0, h = int(std::ceil(dr.bottom())) + 2 - y0;
-  if (w <= 0 || h <= 0 || double(w) * h > kMaxRasterPixels) return false;
-
-  bool same = r.surface && r.a == m.a && r.b == m.b && r.c == m.c && r.d == m.d && r.fx == fx && r.fy == fy &&
-              r.version == version && r.ox == x0 && r.oy == y0;
-  if (same) {
-    if (ctx_.stats) ctx_.stats->cacheHits++;
-  } else {
-    // Same size: draw over the old pixels, cleared, instead of a new surface.
-    if (r.surface && cairo_image_surface_get_width(r.surface) == w && cairo_image_surface_get_height(r.surface) == h) {
-      cairo_t* clear = cairo_create(r.surface);
-      cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
-      cairo_paint(clear);
-      cairo_destroy(clear);
-    } else {
-      r.reset();
-      r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    }
-    cairo_t* rc = cairo_create(r.surface);
-    draw(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});
-    cairo_destroy(rc);
-    r.a = m.a; r.b = m.b; r.c = m.c; r.d = m.d; r.fx = fx; r.fy = fy;
-    r.version = version; r.ox = x0; r.oy = y0;
-  }
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, r.surface, ix + x0, iy + y0);
-  if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
-  else cairo_paint(cr);
-  cairo_restore(cr);
-  return true;
-}
-
 bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
   NodeCache& c = cacheOf(n, ctx_.epoch);
   std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
-  return blitCached(cr, c.raster, version, localContentRect(n), m, alpha, [&](cairo_t* rc, const Matrix& rm) {
-    setMatrix(rc, rm);
-    drawContentDirect(rc, n, 1);
-  });
+  Rectangle local = localContentRect(n);
+  bool hit = false;
+  bool done = c.raster.blit(
+      cr, m, alpha, version, [&](const Matrix& under) { return under.transform(local); },
+      [&](cairo_t* rc, const Matrix& rm) {
+        setMatrix(rc, rm);
+        drawContentDirect(rc, n, 1);
+      },
+      &hit);
+  if (hit && ctx_.stats) ctx_.stats->cacheHits++;
+  return done;
 }
 
 bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha) {
@@ -290,14 +209,19 @@ bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const
     c.treeLocalVersion = c.treeVersion;
   }
   const Rectangle local = c.treeLocal;
-  if (local.isEmpty()) return true;
-  return blitCached(cr, c.tree, c.treeVersion, local, m, alpha, [&](cairo_t* rc, const Matrix& rm) {
-    bool cull = cull_;
-    cull_ = false;
-    drawContent(rc, n, rm, 1);
-    drawChildren(rc, n, rm);
-    cull_ = cull;
-  });
+  bool hit = false;
+  bool done = c.tree.blit(
+      cr, m, alpha, c.treeVersion, [&](const Matrix& under) { return under.transform(local); },
+      [&](cairo_t* rc, const Matrix& rm) {
+        bool cull = cull_;
+        cull_ = false;
+        drawContent(rc, n, rm, 1);
+        drawChildren(rc, n, rm);
+        cull_ = cull;
+      },
+      &hit);
+  if (hit && ctx_.stats) ctx_.stats->cacheHits++;
+  return done;
 }
 
 bool Painter::clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {

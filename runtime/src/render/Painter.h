@@ -17,8 +17,6 @@ class DisplayObjectContainer;
 
 namespace rt::render {
 
-struct Raster;
-
 struct PaintContext {
   std::uint64_t epoch = 0;             // renderer generation; 0: no per-node caches
   const DamageList* damage = nullptr;  // skip subtrees outside it
@@ -40,16 +38,12 @@ class Painter {
   void drawLook(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, bool look);
   void drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   void drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
-  bool drawFilteredCached(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha, double reach);
-  // n drawn under m into a new w x h surface, its filters applied.
-  cairo_surface_t* filteredSurface(const DisplayObject& n, const Matrix& m, int w, int h);
+  // n's subtree drawn under m into cr's target, then its filters applied there.
+  void drawFilteredInto(cairo_t* cr, const DisplayObject& n, const Matrix& m);
   void drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   bool drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
   bool drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha);
-  // Draws into r (made anew when its key differs); false when too big.
-  template <class Draw>
-  bool blitCached(cairo_t* cr, Raster& r, std::uint64_t version, const Rectangle& local, const Matrix& m,
-                  double alpha, Draw draw);
+
   bool clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m);
 
   PaintContext ctx_;
