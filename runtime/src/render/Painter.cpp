@@ -102,7 +102,8 @@ void Painter::drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, dou
   if (alpha < 1 && kids) {
     // Children and content blend with each other first, then fade together.
     cairo_save(cr);
-    if (NodeCache* c = ctx_.epoch ? findCache(n, ctx_.epoch) : nullptr) {
+    // On the stage (not offscreen) the group needs no more than the node's bounds.
+    if (NodeCache* c = cull_ ? findCache(n, ctx_.epoch) : nullptr) {
       cairo_identity_matrix(cr);
       cairo_rectangle(cr, c->bounds.x, c->bounds.y, c->bounds.width, c->bounds.height);
       cairo_clip(cr);

@@ -107,3 +107,28 @@ TEST(Look, EmojiKeepTheirColoursAndTextTakesItsOwn) {
   EXPECT_TRUE(pink);
   EXPECT_TRUE(blue);
 }
+
+// A faded group drawn offscreen (inside a cached group or a filtered one) fades the same.
+TEST(Look, FadedGroupInsideOffscreenDrawing) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    Ref<Stage> stageRef = make<Stage>(200, 100);
+    Stage& stage = *stageRef;
+    stage.setColor(0xFFFFFF);
+    auto outer = make<Sprite>();
+    auto faded = make<Sprite>();
+    faded->addChild(scenes::rect(0, 0, 40, 40, 0x000000));
+    faded->addChild(scenes::rect(20, 0, 40, 40, 0x000000));
+    faded->setAlpha(0.5);
+    faded->setX(100);
+    faded->setY(30);
+    outer->addChild(faded);
+    if (kind == 1) outer->setCacheAsBitmap(true);
+    if (kind == 2) outer->setFilters({Filter::makeColorMatrix({})});
+    stage.addChild(outer);
+    CairoRenderer r(200, 100);
+    r.render(stage);
+    EXPECT_TRUE(scenes::near(scenes::pixel(r, 130, 50), 0xFF808080, 1)) << std::hex << scenes::pixel(r, 130, 50);
+    EXPECT_TRUE(scenes::near(scenes::pixel(r, 110, 50), 0xFF808080, 1));
+  }
+}
