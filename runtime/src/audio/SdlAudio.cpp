@@ -147,16 +147,21 @@ int SdlAudio::start(Sound& s, double startMs, int loops, double volume, SoundCha
   if (!c) return 0;
   Mix_Chunk* t = impl_->tail(s.path(), c, startMs);
   if (!t) return 0;
-  int mc = Mix_PlayChannel(-1, t, Sound::endless(loops) ? -1 : std::max(1, loops) - 1);
-  if (mc < 0 || mc >= kChannels) {
-    if (mc >= 0) Mix_HaltChannel(mc);
+  // The channel is claimed before it plays, so an end that comes at once is not lost.
+  int id = impl_->nextId;
+  int mc = -1;
+  for (int i = 0; i < kChannels && mc < 0; ++i) {
+    if (Mix_Playing(i)) continue;  // a channel that stopped has already reported its end
+    std::lock_guard<std::mutex> g(impl_->lock);
+    if (!impl_->playOfChannel[i]) impl_->playOfChannel[i] = id, mc = i;
+  }
+  if (mc < 0) return 0;  // every channel busy
+  if (Mix_PlayChannel(mc, t, Sound::endless(loops) ? -1 : std::max(1, loops) - 1) < 0) {
+    std::lock_guard<std::mutex> g(impl_->lock);
+    impl_->playOfChannel[mc] = 0;
     return 0;
   }
-  int id = impl_->nextId++;
-  {
-    std::lock_guard<std::mutex> g(impl_->lock);
-    impl_->playOfChannel[mc] = id;
-  }
+  ++impl_->nextId;
   Impl::PlayState p;
   p.channel = ch;
   p.mixChannel = mc;

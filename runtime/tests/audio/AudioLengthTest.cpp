@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -86,6 +87,14 @@ TEST(SdlAudio, OpensPlaysAndStopsOnTheDummyDriver) {
   audio.poll();
   runtime.advance(100);
   EXPECT_FALSE(ch->playing());
+  // 32 channels: the 33rd endless play finds none, and a channel stopped is free again.
+  std::vector<rt::Ref<rt::SoundChannel>> all;
+  for (int i = 0; i < 32; ++i) all.push_back(s->play(0, -1));
+  EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](auto& c) { return bool(c); }));
+  EXPECT_FALSE(s->play(0, -1));
+  all[5]->stop();
+  EXPECT_TRUE(s->play(0, -1));
+  rt::SoundMixer::stopAll();
   rt::AudioBackend::install(nullptr);
   rt::SoundMixer::setVolume(1);
   audio.close();
