@@ -19,8 +19,13 @@ struct NodeCache : RenderCache {
   std::uint64_t treeVersion = 0;
   Raster tree;
   Raster filtered;  // a filtered node with its subtree, filters applied
-  Rectangle treeLocal;  // its bounds in its own space, at treeLocalVersion
-  std::uint64_t treeLocalVersion = ~std::uint64_t(0);
+  // What a subtree covers under a matrix, remembered while the subtree stays the same.
+  struct Cover {
+    std::uint64_t version = ~std::uint64_t(0);
+    Matrix under;
+    Rectangle rect;
+  };
+  Cover treeCover, filteredCover;
   // A container's children as last walked, with their bounds then.
   struct Kid {
     Weak<DisplayObject> child;

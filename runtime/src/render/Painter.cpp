@@ -58,6 +58,15 @@ std::uint64_t filterHash(const std::vector<Filter>& filters) {
   return h;
 }
 
+Rectangle coverOf(NodeCache::Cover& memo, std::uint64_t version, const DisplayObject& n, const Matrix& under) {
+  if (memo.version != version || !(memo.under == under)) {
+    memo.rect = subtreeBounds(n, under, false);
+    memo.version = version;
+    memo.under = under;
+  }
+  return memo.rect;
+}
+
 }  // namespace
 
 void Painter::drawChild(cairo_t* cr, const DisplayObject& n, const Matrix& parent) {
@@ -130,7 +139,8 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
     std::uint64_t version = c.treeVersion * 0x9E3779B97F4A7C15ull ^ filterHash(n.filters());
     bool hit = false;
     bool done = c.filtered.blit(
-        cr, m, alpha, version, [&](const Matrix& under) { return grow(subtreeBounds(n, under, false)); },
+        cr, m, alpha, version,
+        [&](const Matrix& under) { return grow(coverOf(c.filteredCover, c.treeVersion, n, under)); },
         [&](cairo_t* rc, const Matrix& rm) { drawFilteredInto(rc, n, rm); }, &hit);
     if (hit && ctx_.stats) ctx_.stats->cacheHits++;
     if (done) return;
@@ -205,14 +215,9 @@ bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, d
 
 bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha) {
   NodeCache& c = cacheOf(n, ctx_.epoch);
-  if (c.treeLocalVersion != c.treeVersion) {
-    c.treeLocal = subtreeBounds(n, Matrix{}, false);
-    c.treeLocalVersion = c.treeVersion;
-  }
-  const Rectangle local = c.treeLocal;
   bool hit = false;
   bool done = c.tree.blit(
-      cr, m, alpha, c.treeVersion, [&](const Matrix& under) { return under.transform(local); },
+      cr, m, alpha, c.treeVersion, [&](const Matrix& under) { return coverOf(c.treeCover, c.treeVersion, n, under); },
       [&](cairo_t* rc, const Matrix& rm) {
         bool cull = cull_;
         cull_ = false;
