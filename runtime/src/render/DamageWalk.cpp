@@ -55,7 +55,7 @@ void DamageWalk::checkWatched() {
     if (!n) continue;
     NodeCache* c = findCache(*n, epoch_);
     auto* bmp = dynamic_cast<Bitmap*>(n);
-    if (!c || (!n->mask() && !bmp)) {
+    if (!c || !n->stage() || (!n->mask() && !bmp)) {  // off stage: walked afresh when back
       if (c) c->watched = false;
       continue;
     }
