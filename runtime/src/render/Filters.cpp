@@ -28,7 +28,8 @@ std::uint8_t clamp8(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0
 }  // namespace
 
 double filterMargin(const Filter& f) {
-  if (f.kind != Filter::Kind::Glow || f.glow.inner) return 0;
+  // An inner glow stays inside, but its blur still reads that far out.
+  if (f.kind != Filter::Kind::Glow) return 0;
   return std::ceil(std::max(f.glow.blurX, f.glow.blurY)) + 2;
 }
 

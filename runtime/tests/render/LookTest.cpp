@@ -132,3 +132,37 @@ TEST(Look, FadedGroupInsideOffscreenDrawing) {
     EXPECT_TRUE(scenes::near(scenes::pixel(r, 110, 50), 0xFF808080, 1));
   }
 }
+
+TEST(Look, GlowVariants) {
+  struct Case {
+    const char* name;
+    bool inner, knockout;
+    bool centreIsObject, edgeInsideTinted, haloOutside;
+  };
+  const Case cases[] = {
+      {"outer", false, false, true, false, true},
+      {"inner", true, false, true, true, false},
+      {"outer knockout", false, true, false, false, true},
+      {"inner knockout", true, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Stage> stageRef = make<Stage>(100, 100);
+    Stage& stage = *stageRef;
+    stage.setColor(0xFFFFFF);
+    auto s = scenes::rect(30, 30, 40, 40, 0x0000FF);
+    GlowFilter g;
+    g.color = 0xFF0000;
+    g.blurX = g.blurY = 10;
+    g.inner = c.inner;
+    g.knockout = c.knockout;
+    s->setFilters({Filter::makeGlow(g)});
+    stage.addChild(s);
+    CairoRenderer r(100, 100);
+    r.render(stage);
+    auto red = [](std::uint32_t p) { return ((p >> 16) & 0xFF) > 0xA0 && (p & 0xFF) < 0x90; };
+    EXPECT_EQ(scenes::pixel(r, 50, 50) == 0xFF0000FFu, c.centreIsObject);
+    EXPECT_EQ(red(scenes::pixel(r, 31, 50)), c.edgeInsideTinted) << std::hex << scenes::pixel(r, 31, 50);
+    EXPECT_EQ(red(scenes::pixel(r, 27, 50)), c.haloOutside);
+  }
+}
