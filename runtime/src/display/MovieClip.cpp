@@ -175,9 +175,9 @@ void MovieClip::buildFrame(int frame) {
   for (size_t li = 0; li < layers.size(); ++li) {
     keys[li] = keyAt(layers[li], frame);
     Placed& p = *placed_[li];
-    bool ours = p.obj && p.obj->parent() == this;
     int run = keys[li] >= 0 ? runOf(layers[li], keys[li]) : -1;
-    if (ours && run >= 0 && run == p.run) continue;
+    // The instance carries on through its run; one that code took away stays away.
+    if (run >= 0 && run == p.run && p.obj) continue;
     fresh[li] = keys[li] >= 0;
     // The old instance leaves (unless code has taken it elsewhere).
     Ref<DisplayObject> old = std::move(p.obj);
@@ -209,7 +209,7 @@ void MovieClip::buildFrame(int frame) {
         insertChildSilently(o, index);
       else
         addChildAt(o, std::min(index, numChildren()));
-    } else if (p.obj && (k != p.key || continues(layers[li], k))) {
+    } else if (p.obj && p.obj->parent() == this && (k != p.key || continues(layers[li], k))) {
       // Same instance: props are set on a new key and every frame of a tween.
       p.key = k;
       apply(*p.obj, propsAt(layers[li], k, frame));
@@ -219,10 +219,12 @@ void MovieClip::buildFrame(int frame) {
   // Mask layers mask the instances of the layers they name.
   for (size_t li = 0; li < layers.size(); ++li) {
     if (layers[li].masks.empty()) continue;
-    DisplayObject* m = placed_[li]->obj.get();
+    auto mine = [this](const Placed& p) { return p.obj && p.obj->parent() == this ? p.obj.get() : nullptr; };
+    DisplayObject* m = mine(*placed_[li]);
     for (const std::string& name : layers[li].masks)
       for (size_t lj = 0; lj < layers.size(); ++lj)
-        if (lj != li && layers[lj].name == name && placed_[lj]->obj) placed_[lj]->obj->setMask(m);
+        if (lj != li && layers[lj].name == name)
+          if (DisplayObject* o = mine(*placed_[lj])) o->setMask(m);
   }
 }
 
