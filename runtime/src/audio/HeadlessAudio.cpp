@@ -19,7 +19,10 @@ std::string num(double v) {
 std::string label(const HeadlessAudio::Play& p) { return p.name.empty() ? p.path : p.name; }
 }  // namespace
 
+HeadlessAudio::HeadlessAudio() : self_(std::make_shared<HeadlessAudio*>(this)) {}
+
 HeadlessAudio::~HeadlessAudio() {
+  *self_ = nullptr;  // posted ends and timers find nobody
   for (auto& [id, l] : live_) cancel(l);
 }
 
@@ -46,17 +49,41 @@ int HeadlessAudio::start(Sound& s, double startMs, int loops, double volume, Sou
   plays_.push_back(p);
   log_.push_back("play " + label(p) + " start=" + num(p.startMs) + " loops=" + std::to_string(loops) +
                  " volume=" + num(volume));
-  Live l;
+  Live& l = live_[p.id];
   l.channel = ch;
   if (!Sound::endless(loops) && Runtime::exists()) {
-    auto total = std::llround((len - p.startMs) * std::max(1, loops));
-    int id = p.id;
-    scope::Guard app(0);  // the end belongs to the sound, not to the scene that played it
     l.runtime = &Runtime::current();
-    l.timer = Runtime::current().timers().setTimeout([this, id] { end(id); }, std::max<long long>(0, total));
+    l.endAt = p.startedAt + std::llround((len - p.startMs) * std::max(1, loops));
+    schedule(p.id);
   }
-  live_[p.id] = l;
   return p.id;
+}
+
+// The end is a completion: posted in the last frame before it, so it arrives
+// in phase 1 of the first frame at or after the end time. A timer wakes us
+// up about one frame ahead to look.
+void HeadlessAudio::schedule(int id) {
+  auto it = live_.find(id);
+  if (it == live_.end() || !Runtime::exists() || &Runtime::current() != it->second.runtime) return;
+  Live& l = it->second;
+  Runtime& rt = Runtime::current();
+  scope::Guard app(0);  // the end belongs to the sound, not to the scene that played it
+  std::weak_ptr<HeadlessAudio*> self = self_;
+  l.timer = 0;
+  if (rt.now() >= l.endAt) return end(id);  // late (the frame rate changed): end now
+  if (rt.nextFrameTime() >= l.endAt) {
+    rt.post([self, id] {
+      if (auto s = self.lock(); s && *s) (*s)->end(id);
+    });
+    return;
+  }
+  std::int64_t lead = std::llround(1000.0 / rt.frameRate()) + 1;
+  std::int64_t delay = std::max<std::int64_t>(1, l.endAt - lead - rt.now());
+  l.timer = rt.timers().setTimeout(
+      [self, id] {
+        if (auto s = self.lock(); s && *s) (*s)->schedule(id);
+      },
+      delay);
 }
 
 void HeadlessAudio::end(int id) {

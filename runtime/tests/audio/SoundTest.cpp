@@ -5,6 +5,7 @@
 #include "rt/audio/HeadlessAudio.h"
 #include "rt/audio/Sound.h"
 #include "rt/time/Runtime.h"
+#include "rt/time/TimerQueue.h"
 
 using namespace rt;
 
@@ -60,6 +61,30 @@ TEST_F(SoundTest, OneEndNoticeAfterLoopsTimesLength) {
     EXPECT_NEAR(ch->position(), 60, 0.01);
   }
   EXPECT_TRUE(SoundChannel::active().empty());
+}
+
+TEST_F(SoundTest, EndsArriveOnTheFirstFrameAtOrAfterTheEndWhereverPlayStarts) {
+  auto s = make<Sound>(kClick, "click");
+  for (int offset = 0; offset < 48; ++offset) {
+    runtime.advance(offset);  // the play starts anywhere between two frames
+    std::vector<std::int64_t> ends;
+    std::int64_t t0 = runtime.now();
+    ASSERT_TRUE(play(s, 0, 2, ends));
+    runtime.advance(400);
+    ASSERT_EQ(ends.size(), 1u) << offset;
+    EXPECT_EQ(ends[0], frameAtOrAfter(t0 + 120)) << "offset " << offset;
+  }
+}
+
+TEST_F(SoundTest, EndsArriveAsCompletionsBeforeTimers) {
+  // A timer due at the same time, made first: the end still comes first (phase 1).
+  std::vector<std::string> order;
+  setTimeout([&order] { order.push_back("timer " + std::to_string(getTimer())); }, 60);
+  Ref<SoundChannel> ch = make<Sound>(kClick, "click")->play();
+  ch->addEventListener(SoundChannel::SOUND_COMPLETE,
+                       [&order](Event&) { order.push_back("end " + std::to_string(getTimer())); });
+  runtime.advance(200);
+  EXPECT_EQ(order, (std::vector<std::string>{"end 83", "timer 83"}));
 }
 
 TEST_F(SoundTest, StoppedAndEndlessChannelsSendNothing) {

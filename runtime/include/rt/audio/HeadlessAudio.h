@@ -1,10 +1,13 @@
 #pragma once
 // The headless backend: records every play and stop, and ends each play on
 // the virtual clock after the sound's length x loops (endless loops never end).
+// The end notice is a completion: it arrives in phase 1 of the first frame
+// that starts at or after the end time.
 // Without a runtime nothing ends. Plays of a runtime that is gone stay open
 // until stopped: hosts call SoundMixer::stopAll() before dropping the runtime.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,7 @@ class HeadlessAudio : public AudioBackend {
     bool stopped = false, completed = false;
   };
 
-  HeadlessAudio() = default;
+  HeadlessAudio();
   ~HeadlessAudio() override;
 
   int start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) override;
@@ -57,7 +60,9 @@ class HeadlessAudio : public AudioBackend {
     Weak<SoundChannel> channel;
     TimerId timer = 0;
     Runtime* runtime = nullptr;  // whose timer queue holds the end
+    std::int64_t endAt = 0;       // virtual ms
   };
+  void schedule(int id);
   void cancel(const Live& l);
   Play* findPlay(int id);
   void end(int id);
@@ -67,6 +72,7 @@ class HeadlessAudio : public AudioBackend {
   int nextId_ = 1;
   int limit_ = 32;
   double master_ = 1;
+  std::shared_ptr<HeadlessAudio*> self_;  // emptied on destruction
 };
 
 }  // namespace rt
