@@ -26,7 +26,8 @@ rt::Ref<rt::Object> GameObjectPoor2::getObject(const ClassRef& type, const rt::V
 
 void GameObjectPoor2::disposeObject(rt::Ref<rt::Object> object, const rt::Value& id) {
   if (!object) return;
-  table().put(keyOf(classOfObject(*object), id), std::move(object));
+  std::string key = keyOf(classOfObject(*object), id);
+  table().put(key, std::move(object));
 }
 
 void GameObjectPoor2::clear() { table().clear(); }

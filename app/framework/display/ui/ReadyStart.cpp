@@ -14,6 +14,10 @@ void ReadyStart::show(std::function<void()> callback) {
   stopAtFrame(1);
   setScaleX(0);
   setScaleY(0);
+  // The runtime hit-tests a scale-0 object as if it covered its own origin
+  // everywhere; keep the overlay out of the pointer's way until it has grown.
+  setMouseEnabled(false);
+  setMouseChildren(false);
   rt::Weak<ReadyStart> weak(this);
   tween_ = rt::tween::to(content.get(), 0.5,
                          {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
@@ -22,6 +26,8 @@ void ReadyStart::show(std::function<void()> callback) {
                             rt::Ref<ReadyStart> self = weak.lock();
                             if (!self) return;
                             self->tween_.reset();
+                            self->setMouseEnabled(true);
+                            self->setMouseChildren(true);
                             self->playFromFrame(1);
                             self->setUseUpdate(true);
                           }});
