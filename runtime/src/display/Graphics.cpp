@@ -140,6 +140,18 @@ void Graphics::changed() {
   if (owner_) owner_->invalidate(DirtyContent);
 }
 
+Graphics& Graphics::operator=(const Graphics& o) {
+  if (this == &o) return *this;
+  paths_ = o.paths_;
+  fill_ = o.fill_;
+  stroke_ = o.stroke_;
+  open_ = o.open_;
+  pen_ = o.pen_;
+  start_ = o.start_;
+  changed();
+  return *this;
+}
+
 void Graphics::clear() {
   bool had = !paths_.empty();
   paths_.clear();

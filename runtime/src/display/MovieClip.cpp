@@ -161,8 +161,8 @@ void MovieClip::showFrame(int frame) {
 }
 
 void MovieClip::buildFrame(int frame) {
+  if (frame != current_) invalidate(DirtyContent);
   current_ = frame;
-  invalidate(DirtyContent);
   if (!timeline_) return;
   const auto& layers = timeline_->layers;
   placed_.resize(layers.size());

@@ -157,6 +157,22 @@ TEST(Fills, AlphaZeroStillHits) {
   EXPECT_TRUE(g.hitTest(5, 5));
 }
 
+TEST(Fills, AssigningCopiesTheDrawingAndKeepsTheOwner) {
+  auto a = rt::make<rt::Shape>();
+  auto b = rt::make<rt::Shape>();
+  a->graphics().beginFill(0);
+  a->graphics().drawRect(0, 0, 10, 10);
+  a->clearDirty();
+  b->clearDirty();
+  b->graphics() = a->graphics();
+  EXPECT_EQ(b->width(), 10);
+  EXPECT_TRUE(b->dirty() & rt::DirtyContent);
+  EXPECT_EQ(a->dirty(), 0u);
+  b->graphics().clear();
+  EXPECT_EQ(a->width(), 10);
+  EXPECT_EQ(a->dirty(), 0u);
+}
+
 TEST(Fills, ClearForgetsEverythingAndBumpsTheVersion) {
   auto s = rt::make<rt::Shape>();
   Graphics& g = s->graphics();

@@ -47,6 +47,9 @@ struct GraphicsPath {
 class Graphics {
  public:
   explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+  Graphics(const Graphics&) = default;
+  // Copies the drawing (and pen state) but keeps this one's owner.
+  Graphics& operator=(const Graphics& o);
 
   void clear();
   void beginFill(std::uint32_t color, double alpha = 1);
