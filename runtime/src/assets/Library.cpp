@@ -18,7 +18,6 @@ struct Entry {
   SymbolDef def;
   std::string file;
   std::shared_ptr<const Timeline> timeline;  // built on first use, shared by every instance
-  Ref<Sound> sound;
 };
 
 struct State {
@@ -27,7 +26,7 @@ struct State {
   int depth = 0;  // nesting of create(), against symbols that contain themselves
 };
 
-// Never destroyed: cached sounds must not outlive the runtime's own statics at exit.
+// Never destroyed, so nothing here runs after the runtime's own statics are gone.
 State& state() {
   static State& s = *new State;
   return s;
@@ -51,7 +50,7 @@ bool Library::load(const std::string& path) {
       std::fprintf(stderr, "library: %s: symbol \"%s\" replaces the one from %s\n", path.c_str(), d.name.c_str(),
                    it->second.file.c_str());
     std::string name = d.name;
-    st.symbols[name] = Entry{std::move(d), path, nullptr, nullptr};
+    st.symbols[name] = Entry{std::move(d), path, nullptr};
   }
   st.error.clear();
   return true;
@@ -122,9 +121,10 @@ Ref<MovieClip> Library::createClip(const std::string& name) {
 Ref<Sound> Library::sound(const std::string& name) {
   auto it = state().symbols.find(name);
   if (it == state().symbols.end() || it->second.def.kind != SymbolDef::Kind::Sound) return nullptr;
-  Entry& e = it->second;
-  if (!e.sound) e.sound = make<Sound>(e.def.file, name, e.def.lengthMs);
-  return e.sound;
+  // A new object per call, as a linked sound class makes: nothing stays alive
+  // once its channels end (file lengths are cached by path instead).
+  const SymbolDef& d = it->second.def;
+  return make<Sound>(d.file, name, d.lengthMs);
 }
 
 std::vector<std::string> Library::classNames() {

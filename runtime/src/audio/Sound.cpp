@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "rt/audio/HeadlessAudio.h"
 #include "rt/core/Scope.h"
@@ -35,7 +36,11 @@ Sound::~Sound() = default;
 
 double Sound::length() const {
   if (length_ < 0) {
-    double real = AudioBackend::current()->fileLength(path_);
+    // Readable files are measured once per path: linked sounds make a new Sound per play.
+    static std::map<std::string, double>& measured = *new std::map<std::string, double>;
+    auto it = measured.find(path_);
+    double real = it != measured.end() ? it->second : AudioBackend::current()->fileLength(path_);
+    if (real > 0) measured[path_] = real;
     length_ = real > 0 ? real : std::max(0.0, declared_);
   }
   return length_;

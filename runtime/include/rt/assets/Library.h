@@ -35,7 +35,7 @@ class Library {
   // one-frame clips), with symbolName() set; null when unknown.
   static Ref<DisplayObject> create(const std::string& name);
   static Ref<MovieClip> createClip(const std::string& name);
-  // The linked sound, or null (a missing sound plays nothing).
+  // A new Sound of the linked sound symbol, or null (a missing sound plays nothing).
   static Ref<Sound> sound(const std::string& name);
   static std::vector<std::string> classNames();
   static std::vector<std::string> soundNames();
