@@ -38,7 +38,7 @@ using qrm::myTools::pools::Class;
 Kelvara_Android::Kelvara_Android() {
   holder_ = rt::make<rt::Sprite>();
   holder_->setName("layers");
-  addChild(holder_);
+  insertChildSilently(holder_, 0);  // no Ref to a root under construction
   KvaLib();
   framework::ImportLib();
   addEventListener(rt::Event::ADDED_TO_STAGE, this, &Kelvara_Android::onAddedToStage);

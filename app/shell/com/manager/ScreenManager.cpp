@@ -80,7 +80,7 @@ void ScreenManager::fullScreen() {
     MyEventDispatcher::I().send(MyEvent::START_APP);
     return;
   }
-  auto movie = rt::make<display::AppStartMovie>();
+  auto movie = qrm::myTools::pools::create<display::AppStartMovie>();
   rt::Point c = AppVO::CENTER_POINT();
   movie->setPoint(c.x, c.y);
   movie->autoSize(AppVO::STAGE_WIDTH, AppVO::STAGE_HEIGHT);

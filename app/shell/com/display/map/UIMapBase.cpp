@@ -32,7 +32,7 @@ void UIMapBase::setBuilding(int id, rt::DisplayObjectContainer* buildingCon,
   rt::DisplayObject* s = buildingCon ? buildingCon->getChildByName("b" + n) : nullptr;
   rt::DisplayObject* h = hotCon ? hotCon->getChildByName("c" + n) : nullptr;
   if (!s) return;
-  auto b = rt::make<Building>(rt::Ref<rt::DisplayObject>(s), rt::Ref<rt::DisplayObject>(h), id);
+  auto b = qrm::myTools::pools::create<Building>(rt::Ref<rt::DisplayObject>(s), rt::Ref<rt::DisplayObject>(h), id);
   b->mapVO = vo::MapVO(row, col);
   buildings.push_back(b);
 }
@@ -42,7 +42,7 @@ void UIMapBase::setDoor(rt::DisplayObjectContainer* doorCon, rt::DisplayObjectCo
   rt::DisplayObject* s = doorCon ? doorCon->getChildByName("door") : nullptr;
   rt::DisplayObject* h = hotCon ? hotCon->getChildByName("doorHot") : nullptr;
   if (!s) return;
-  door = rt::make<Door>(rt::Ref<rt::DisplayObject>(s), rt::Ref<rt::DisplayObject>(h));
+  door = qrm::myTools::pools::create<Door>(rt::Ref<rt::DisplayObject>(s), rt::Ref<rt::DisplayObject>(h));
   door->mapVO = vo::MapVO(row, col);
 }
 
@@ -62,7 +62,7 @@ void UIMapBase::show(int showType, CallBack callBack) {
   manager::VolumeManager::I().play("bg" + std::to_string(mapID), -1);
   if (!shown_ && range) {
     shown_ = true;
-    mapRange = rt::make<MapRange>(rt::Ref<rt::DisplayObject>(range), rows, cols);
+    mapRange = qrm::myTools::pools::create<MapRange>(rt::Ref<rt::DisplayObject>(range), rows, cols);
     range = nullptr;
     grid = rt::path::Grid::fromRows(mapRange->map);
   }

@@ -1,6 +1,7 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 
 #include "rt/events/MouseEvent.h"
+#include "rt/native/DebugLog.h"
 
 namespace shell::qrm::myTools::debug {
 
@@ -47,6 +48,7 @@ void DebugText::printTexts(const std::vector<std::string>& texts) {
   if (!layer_) return;
   std::string line;
   for (std::size_t i = 0; i < texts.size(); ++i) line += (i ? " " : "") + texts[i];
+  rt::native::DebugLog::write(line);  // the trace, for scripts and tests
   lines_.push_back(line);
   while (lines_.size() > MAX_LINES) lines_.pop_front();
   refresh();

@@ -71,6 +71,15 @@ inline rt::Ref<rt::DisplayObject> skinArg(const Args& a) {
 }
 }  // namespace detail
 
+// Makes an object; a view (which pins itself while its constructors run,
+// since a dispatch inside its skin pins the whole path) is unpinned here.
+template <class T, class... A>
+rt::Ref<T> create(A&&... a) {
+  rt::Ref<T> r = rt::make<T>(std::forward<A>(a)...);
+  if constexpr (requires(T& t) { t.unpin(); }) r->unpin();
+  return r;
+}
+
 template <class T>
 const Class& Class::of() {
   static const Class* c = new Class(
@@ -80,10 +89,10 @@ const Class& Class::of() {
           (void)a;
           return nullptr;
         } else if constexpr (std::is_constructible_v<T, rt::Ref<rt::DisplayObject>>) {
-          return rt::make<T>(detail::skinArg(a));
+          return create<T>(detail::skinArg(a));
         } else if constexpr (std::is_default_constructible_v<T>) {
           (void)a;
-          return rt::make<T>();
+          return create<T>();
         } else {
           (void)a;
           return nullptr;

@@ -5,6 +5,7 @@
 namespace shell::qrm::myTools::ui {
 
 SkinView::SkinView(rt::Ref<rt::DisplayObject> skin, bool replace) : skin_(std::move(skin)) {
+  retain();  // a dispatch in the skin during construction must not free the view
   if (!skin_) return;
   rt::DisplayObjectContainer* parent = skin_->parent();
   if (replace && parent) {
@@ -17,7 +18,8 @@ SkinView::SkinView(rt::Ref<rt::DisplayObject> skin, bool replace) : skin_(std::m
   } else if (parent) {
     parent->removeChild(skin_.get());
   }
-  addChild(skin_);
+  // Silently: a Ref to a view still under construction would free it.
+  insertChildSilently(skin_, 0);
   skin_->userData = this;
 }
 

@@ -30,7 +30,7 @@ class SkinView : public rt::Sprite {
   template <class T>
   rt::Ref<T> wrap(const std::string& name) {
     rt::DisplayObject* p = part(name);
-    return p ? rt::make<T>(rt::Ref<rt::DisplayObject>(p)) : nullptr;
+    return p ? pools::create<T>(rt::Ref<rt::DisplayObject>(p)) : nullptr;
   }
 
   const rt::Value& data() const { return data_; }
@@ -45,6 +45,13 @@ class SkinView : public rt::Sprite {
   bool selected() const { return selected_; }
   virtual void setSelected(bool v) { selected_ = v; }
 
+  // Lets go of the pin the constructor took; pools::create calls it once.
+  void unpin() {
+    if (!pinned_) return;
+    pinned_ = false;
+    release();
+  }
+
   bool destroyed() const { return destroyed_; }
   // Once: takes the view off the display and lets the skin go.
   virtual void destory();
@@ -55,7 +62,8 @@ class SkinView : public rt::Sprite {
   rt::Ref<rt::DisplayObject> skin_;
   rt::Value data_;
   bool enabled_ = true, selected_ = false, destroyed_ = false;
-  bool childrenBefore_ = true;  // mouseChildren while enabled
+  bool childrenBefore_ = true;
+  bool pinned_ = true;  // mouseChildren while enabled
 };
 
 }  // namespace shell::qrm::myTools::ui

@@ -1,0 +1,9 @@
+// The `kelvara` executable's start hook for the shell: the host has set the
+// file roots, device profile, online parameters and asset libraries.
+#include "rt/host/AppEntry.h"
+#include "shell/Kelvara_Android.h"
+#include "shell/Start.h"
+
+void startApp(rt::Runtime& runtime, const rt::host::AppOptions& options) {
+  shell::start(runtime.stage(), options.assets);
+}
