@@ -160,6 +160,50 @@ TEST_F(EffectsTest, BoxReplacedWithoutItsCallbackAndHideRequestCallsFirst) {
   EXPECT_FALSE(ran);
 }
 
+TEST_F(EffectsTest, BoxOpensAtOnceAndCallsBackBeforeItIsAdded) {
+  for (bool useTween : {true, false}) {
+    bool inLayer = true;
+    event::GameEventDispatcher::send(
+        event::GameEvent::SHOW_BOX,
+        rt::make<event::vo::ShowBoxVO>(utils::classOf<fixture::BoxPlain>(), rt::Point{10, 20}, useTween, rt::Value(),
+                                       [&] { inLayer = manager::BoxManager::I()->box()->parent() != nullptr; }));
+    auto* box = manager::BoxManager::I()->box();
+    EXPECT_FALSE(inLayer);
+    EXPECT_EQ(box->parent(), layer.get());
+    EXPECT_EQ(box->scaleX(), 1);
+    EXPECT_TRUE(box->mouseEnabled());
+    EXPECT_EQ(box->position(), (rt::Point{10, 20}));
+  }
+  event::GameEventDispatcher::send(event::GameEvent::HIDE_BOX);
+  EXPECT_EQ(manager::BoxManager::I()->box(), nullptr);
+}
+
+TEST_F(EffectsTest, WrapperTeardownOnceAndSkinSwap) {
+  auto w = utils::create<display::ui::UIGameBase>(display::ui::Skin("b_box"));
+  layer->addChild(w->content);
+  w->setX(5);
+  w->setY(6);
+  w->setRotation(30);
+  w->setScaleX(2);
+  rt::Ref<rt::MovieClip> old = w->content;
+  w->setContent(display::ui::Skin("b_loading"));
+  EXPECT_EQ(old->parent(), nullptr);
+  EXPECT_EQ(w->content->parent(), nullptr) << "the new skin is not put in the old one's place";
+  EXPECT_EQ(w->content->symbolName(), "b_loading");
+  EXPECT_EQ(w->x(), 5);
+  EXPECT_EQ(w->y(), 6);
+  EXPECT_NEAR(w->rotation(), 30, 1e-9);
+  EXPECT_EQ(w->scaleX(), 2);
+  EXPECT_EQ(display::ui::UIGameBase::selfOf(w->content.get()), w.get());
+  layer->addChild(w->content);
+  w->destory();
+  EXPECT_TRUE(w->isDestored());
+  EXPECT_EQ(w->content->parent(), nullptr);
+  layer->addChild(w->content);
+  w->destory();
+  EXPECT_EQ(w->content->parent(), layer.get()) << "a second destory does nothing";
+}
+
 TEST_F(EffectsTest, SecondCountInReplacesTheFirst) {
   auto c = manager::GameController::I();
   int first = 0, second = 0;

@@ -263,15 +263,48 @@ TEST_F(FixtureGameTest, HostedExitYesTearsDownInsideTheTapInOrder) {
   EXPECT_EQ(liveDelta(), 0) << liveReport();
 }
 
+TEST_F(FixtureGameTest, CountInRunsOnUnderTheExitConfirmation) {
+  auto game = rt::make<Kva_fixture>();
+  stage().addChild(game);
+  toPlay();
+  frames(14);  // grown: the back button is reachable, there is no dim
+  tap(kBackX, kBackY);
+  ASSERT_NE(dynamic_cast<display::box::BoxExit*>(manager::BoxManager::I()->box()), nullptr);
+  EXPECT_EQ(play()->pauses, 1);
+  ASSERT_NE(manager::BoxManager::I()->readyStart(), nullptr);
+  frames(72);
+  EXPECT_TRUE(play()->playing) << "the count-in ended and started play under the box";
+  EXPECT_NE(manager::BoxManager::I()->box(), nullptr);
+  game->destroy();
+}
+
 TEST_F(FixtureGameTest, StandaloneExitYesDestroysTheRootItself) {
   {
     auto game = rt::make<Kva_fixture>();
     stage().addChild(game);
     toPlay();
+    rt::Weak<display::ui::ReadyStart> countIn(manager::BoxManager::I()->readyStart());
+    int beats = 0;
+    rt::Ref<utils::Heartbeat> hb;
+    {
+      rt::scope::Guard inGame(game->teardownScope());
+      hb = rt::make<utils::Heartbeat>(0, [&beats] { ++beats; });
+    }
     tap(kBackX, kBackY);
-    ASSERT_NE(dynamic_cast<display::box::BoxExit*>(manager::BoxManager::I()->box()), nullptr);
-    tap(kYesX, kAnswerY);
+    auto* exit = dynamic_cast<display::box::BoxExit*>(manager::BoxManager::I()->box());
+    ASSERT_NE(exit, nullptr);
+    // The loading view's dim covers everything; the yes is clicked directly.
+    manager::GameController::I()->showLoading(1, 2);
+    rt::Weak<display::loading::Loading> loading(manager::LoadingManager::I()->loading());
+    rt::Ref<rt::MovieClip> yes = exit->yes_btn;
+    yes->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true, kYesX, kAnswerY, false));
     EXPECT_TRUE(game->destroyed());
+    EXPECT_TRUE(countIn.expired() || countIn->isDestored()) << "a running count-in is ended";
+    EXPECT_TRUE(loading.expired() || loading->isDestored()) << "the loading view goes with the game";
+    int before = beats;
+    frames(5);
+    EXPECT_EQ(beats, before) << "frame hooks end with the game";
+    hb.reset();
     EXPECT_EQ(game->parent(), &stage()) << "the root stays on the stage";
     EXPECT_EQ(game->layer()->numChildren(), 5) << "scene and game-box layers taken out";
     stage().removeChild(game.get());
@@ -312,6 +345,33 @@ TEST_F(FixtureGameTest, HostEventsDoNotBubble) {
   vo::AppVO::showTips("x");
   EXPECT_EQ(bubbleHeard, 0);
   EXPECT_EQ(captureHeard, 1);
+  game->destroy();
+}
+
+TEST_F(FixtureGameTest, ObjectsHandedBackAfterTheTeardownAreDestroyed) {
+  auto game = rt::make<Kva_fixture>();
+  stage().addChild(game);
+  rt::Ref<display::effect::EffectRight> effect;
+  {
+    rt::scope::Guard inGame(game->teardownScope());
+    effect = utils::GameObjectPool::getObject<display::effect::EffectRight>();
+  }
+  game->destroy();
+  effect->dispose();
+  EXPECT_TRUE(effect->isDestored());
+  EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::EffectRight>()), 0u);
+}
+
+TEST_F(FixtureGameTest, SceneOfTheSameClassIsMadeAnewAndBoxesStay) {
+  auto game = rt::make<Kva_fixture>();
+  stage().addChild(game);
+  rt::Weak<display::ui::UISceneBase> cover(manager::SceneManager::I()->scene());
+  manager::GameController::I()->showBox<fixture::BoxPlain>();
+  manager::GameController::I()->showScene<fixture::SceneCover>();
+  EXPECT_TRUE(cover.expired() || cover->isDestored());
+  EXPECT_NE(manager::SceneManager::I()->scene(), nullptr);
+  EXPECT_NE(manager::SceneManager::I()->scene(), cover.get());
+  EXPECT_NE(manager::BoxManager::I()->box(), nullptr) << "a scene change leaves the box";
   game->destroy();
 }
 

@@ -81,6 +81,36 @@ TEST_F(UtilsTest, BuildListStopsAtTheFirstGap) {
   EXPECT_EQ(MyMaths::buildList(c.get(), "item", 1, 1).size(), 1u);
 }
 
+TEST_F(UtilsTest, BusListenersOnceAndDroppedWithTheBus) {
+  struct L : rt::Object {
+    int heard = 0;
+    void on(rt::Event&) { ++heard; }
+  };
+  auto l = rt::make<L>();
+  auto bus = event::GameEventDispatcher::I();
+  bus->addEventListener("x", l.get(), &L::on);
+  bus->addEventListener("x", l.get(), &L::on);
+  event::GameEventDispatcher::send("x");
+  EXPECT_EQ(l->heard, 1);
+  event::GameEventDispatcher::destory();
+  EXPECT_EQ(event::GameEventDispatcher::peek(), nullptr);
+  event::GameEventDispatcher::send("x");
+  bus->dispatchEvent(rt::make<event::GameEvent>("x"));
+  EXPECT_EQ(l->heard, 1);
+  EXPECT_NE(event::GameEventDispatcher::I(), bus);
+}
+
+TEST_F(UtilsTest, UnrepeatPushComparesObjectsByIdentity) {
+  auto a = rt::make<rt::Sprite>(), b = rt::make<rt::Sprite>();
+  std::vector<rt::Value> l;
+  MyMaths::unrepeatPush(l, rt::Value(a));
+  MyMaths::unrepeatPush(l, rt::Value(a));
+  MyMaths::unrepeatPush(l, rt::Value(b));
+  EXPECT_EQ(l.size(), 2u);
+  EXPECT_EQ(MyMaths::deleteInAry(l, rt::Value(a)).object(), a.get());
+  EXPECT_EQ(l.size(), 1u);
+}
+
 TEST_F(UtilsTest, LangUtilReplacesPlaceholders) {
   EXPECT_EQ(utils::LangUtil::getString("a{0}b{1}{0}", rt::Value::list({"x", 2})), "axb2x");
   EXPECT_EQ(utils::LangUtil::getString("n={0}", rt::Value(7)), "n=7");
