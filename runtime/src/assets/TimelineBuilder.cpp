@@ -93,9 +93,21 @@ Made contentMaker(const KeyContent& c, const std::string& id) {
       break;
     }
     case K::Image: {
-      Ref<BitmapData> data = BitmapData::fromPngFile(c.image);
-      if (!data) std::fprintf(stderr, "library: cannot read image %s\n", c.image.c_str());
-      m.make = [data] { return Ref<DisplayObject>(make<Bitmap>(data)); };
+      // Instances share the pixels while any is alive; nothing is kept after that.
+      struct Cache {
+        std::string path;
+        Weak<BitmapData> data;
+      };
+      auto cache = std::make_shared<Cache>(Cache{c.image, {}});
+      m.make = [cache] {
+        Ref<BitmapData> data = cache->data.lock();
+        if (!data) {
+          data = BitmapData::fromPngFile(cache->path);
+          if (!data) std::fprintf(stderr, "library: cannot read image %s\n", cache->path.c_str());
+          cache->data = data.get();
+        }
+        return Ref<DisplayObject>(make<Bitmap>(data));
+      };
       break;
     }
   }

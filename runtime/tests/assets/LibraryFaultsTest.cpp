@@ -2,6 +2,8 @@
 
 #include "rt/assets/Library.h"
 #include "rt/assets/LibraryFile.h"
+#include "rt/audio/HeadlessAudio.h"
+#include "rt/audio/Sound.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
 #include "rt/time/Runtime.h"
@@ -113,5 +115,26 @@ TEST(LibraryUnknownPlaced, AnUnknownSymbolInAClipBecomesAnEmptyClip) {
   EXPECT_EQ(ghost->numChildren(), 0);
   // A symbol that contains itself stops at a fixed depth instead of recursing forever.
   EXPECT_TRUE(Library::createClip("bad.loop"));
+  Library::clear();
+}
+
+TEST(LibraryLifetime, NothingStaysAliveAfterUse) {
+  Runtime runtime;
+  HeadlessAudio audio;
+  AudioBackend::install(&audio);
+  Library::clear();
+  ASSERT_TRUE(Library::load(std::string(KELVARA_SOURCE_ROOT) + "/assets/demo/demo.lib.json"));
+  auto before = live::snapshot();
+  {
+    Ref<DisplayObject> scene = Library::create("demo.scene");
+    runtime.stage().addChild(scene);
+    Library::sound("demo.s_click")->play();
+    Library::sound("demo.s_right")->play(0, 2);
+    runtime.advance(500);
+    runtime.stage().removeChild(scene.get());
+  }
+  runtime.advance(500);
+  EXPECT_EQ(live::snapshot(), before) << "left alive after the scene and its sounds ended";
+  AudioBackend::install(nullptr);
   Library::clear();
 }

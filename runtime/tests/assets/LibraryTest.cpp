@@ -143,6 +143,8 @@ TEST_F(LibraryTest, PrimitivesBecomeTheirDisplayObjects) {
   auto* bmp = dynamic_cast<Bitmap*>(tile->getChildByName("tile_bmp"));
   ASSERT_TRUE(bmp && bmp->bitmapData());
   EXPECT_EQ(bmp->bitmapData()->width(), 64);
+  Ref<MovieClip> tile2 = Library::createClip("demo.tile");  // instances share the pixels
+  EXPECT_EQ(dynamic_cast<Bitmap*>(tile2->getChildByName("tile_bmp"))->bitmapData(), bmp->bitmapData());
 }
 
 TEST_F(LibraryTest, UnknownNamesGiveNull) {
