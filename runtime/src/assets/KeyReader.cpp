@@ -156,8 +156,8 @@ void readItem(const json& j, std::vector<ShapeItem>& out, const std::string& whe
   out.push_back(std::move(it));
 }
 
-TextSpec readText(const json& j, const std::string& where, Faults& f) {
-  TextSpec t;
+TextDef readText(const json& j, const std::string& where, Faults& f) {
+  TextDef t;
   if (!j.is_object()) {
     f.add(where, "\"text\" must be an object with box, size, color, ... and text");
     return t;

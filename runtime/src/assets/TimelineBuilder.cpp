@@ -18,7 +18,7 @@ constexpr const char* kEmojiFont = "Noto Color Emoji";
 
 using Maker = std::function<Ref<DisplayObject>()>;
 
-Ref<TextField> makeText(const TextSpec& t) {
+Ref<TextField> makeText(const TextDef& t) {
   auto tf = make<TextField>();
   tf->setDefaultTextFormat(t.format);
   tf->setWordWrap(t.wrap);
@@ -28,7 +28,7 @@ Ref<TextField> makeText(const TextSpec& t) {
   return tf;
 }
 
-Ref<TextField> makeEmoji(const EmojiSpec& e) {
+Ref<TextField> makeEmoji(const EmojiDef& e) {
   auto tf = make<TextField>();
   TextFormat f;
   f.font = kEmojiFont;
@@ -79,13 +79,13 @@ Made contentMaker(const KeyContent& c, const std::string& id) {
       break;
     }
     case K::Text: {
-      TextSpec t = c.text;
+      TextDef t = c.text;
       m.dx = t.x, m.dy = t.y;
       m.make = [t] { return Ref<DisplayObject>(makeText(t)); };
       break;
     }
     case K::Emoji: {
-      EmojiSpec e = c.emoji;
+      EmojiDef e = c.emoji;
       // Centred on the key's point: measured once for every instance.
       Ref<TextField> probe = makeEmoji(e);
       m.dx = -probe->boxWidth() / 2, m.dy = -probe->boxHeight() / 2;

@@ -19,14 +19,14 @@ struct ShapeItem {
   Stroke stroke;
 };
 
-struct TextSpec {
+struct TextDef {
   double x = 0, y = 0, w = 100, h = 30;
   TextFormat format;
   bool wrap = false, multiline = false;
   std::string text;
 };
 
-struct EmojiSpec {
+struct EmojiDef {
   std::string text;
   double size = 64;
 };
@@ -36,8 +36,8 @@ struct KeyContent {
   enum class Kind { None, Symbol, Shape, Text, Emoji, Image } kind = Kind::None;
   std::string symbol;            // Kind::Symbol
   std::vector<ShapeItem> shape;  // Kind::Shape
-  TextSpec text;                 // Kind::Text
-  EmojiSpec emoji;               // Kind::Emoji
+  TextDef text;                 // Kind::Text
+  EmojiDef emoji;               // Kind::Emoji
   std::string image;             // Kind::Image: absolute path
   std::string imageRel;          // as written in the file
 };
