@@ -250,6 +250,51 @@ TEST_F(EffectsTest, SoundTableKeepsTheLatestPlayOfAName) {
   runtime.advance(500);
 }
 
+TEST_F(EffectsTest, PlayAreaHelpers) {
+  auto parent = rt::make<rt::Sprite>();
+  auto clip = rt::make<rt::Sprite>();
+  clip->graphics().beginFill(0);
+  clip->graphics().drawRect(0, 0, 80, 40);
+  clip->setX(10);
+  clip->setY(20);
+  parent->addChild(clip);
+  data::Bounds b = manager::GameManager::getBoundsByClip(clip.get(), false);
+  EXPECT_EQ(clip->parent(), parent.get());
+  EXPECT_EQ(b.bLeft, 10);
+  EXPECT_EQ(b.bRight, 90);
+  EXPECT_EQ(b.bUp, 20);
+  EXPECT_EQ(b.bDown, 60);
+  EXPECT_EQ(b.width(), 80);
+  EXPECT_EQ(b.centerY(), 40);
+  manager::GameManager::getBoundsByClip(clip.get());
+  EXPECT_EQ(clip->parent(), nullptr);
+
+  auto at = [](double x, double y) {
+    auto s = rt::make<rt::Sprite>();
+    s->setX(x);
+    s->setY(y);
+    return s;
+  };
+  std::vector<rt::Ref<rt::Sprite>> items = {at(800, 0), at(100, 0), at(-100, 0)};
+  rt::Point o{0, 0};
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, items), items[1]) << "the earlier of two equally near";
+  std::vector<rt::Ref<rt::Sprite>> far = {at(768, 0), at(0, 900)};
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, far), nullptr);
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, std::vector<rt::Ref<rt::Sprite>>{}), nullptr);
+}
+
+TEST_F(EffectsTest, ScreenEventsSetTheVolumeOfPlayingSounds) {
+  auto scene = utils::create<display::ui::UISceneBase>();
+  manager::GameManager::I()->startBGSound("sound_b_win");
+  stage().dispatchEvent(rt::make<rt::Event>(kva::KvaGameEvent::DEACTIVATE));
+  EXPECT_EQ(utils::ISound::channel("sound_b_win")->volume(), 0);
+  stage().dispatchEvent(rt::make<rt::Event>(kva::KvaGameEvent::ACTIVATE));
+  EXPECT_EQ(utils::ISound::channel("sound_b_win")->volume(), 1);
+  scene->destory();
+  stage().dispatchEvent(rt::make<rt::Event>(kva::KvaGameEvent::DEACTIVATE));
+  EXPECT_EQ(utils::ISound::channel("sound_b_win")->volume(), 1) << "a destroyed scene no longer listens";
+}
+
 TEST_F(EffectsTest, DisposeKeepsHooksAndTimersDestoryEndsThem) {
   struct Ticker : display::ui::UIGameBase {
     int ticks = 0;
