@@ -213,6 +213,21 @@ TEST(Dispatch, DispatcherDroppedInsideItsOwnDispatch) {
   EXPECT_EQ(rt::live::total(), base);
 }
 
+TEST(Dispatch, BusForgottenInsideItsOwnDispatchFinishesSafely) {
+  int base = rt::live::total();
+  {
+    Ref<rt::EventDispatcher> bus = rt::make<rt::EventDispatcher>();
+    int later = 0;
+    bus->addEventListener("hide", [&bus](Event&) { bus.reset(); });  // the last owner lets go
+    bus->addEventListener("hide", [&later](Event&) { ++later; });
+    rt::EventDispatcher* raw = bus.get();
+    EXPECT_TRUE(raw->dispatchEvent("hide"));
+    EXPECT_EQ(later, 1);  // the dispatch runs to its end on the pinned bus
+    EXPECT_FALSE(bus);
+  }
+  EXPECT_EQ(rt::live::total(), base);
+}
+
 TEST(Dispatch, RemovingTheSubtreeDoesNotShortenThePath) {
   Tree t;
   Log log;
