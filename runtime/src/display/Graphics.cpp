@@ -317,6 +317,9 @@ bool Graphics::hitTest(double x, double y) const {
   cairo_t* cr = hitContext();
   cairo_identity_matrix(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  // Round caps and joins, as lines are drawn.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (const GraphicsPath& p : paths_) {
     bool filled = p.fill.kind != Fill::Kind::None;
     if (!filled && p.stroke.width <= 0) continue;

@@ -147,6 +147,8 @@ TEST(Fills, StrokeHitsOnTheLine) {
   g.lineTo(100, 0);
   EXPECT_TRUE(g.hitTest(50, 1.5));
   EXPECT_FALSE(g.hitTest(50, 3));
+  EXPECT_TRUE(g.hitTest(101.5, 0));  // round cap
+  EXPECT_FALSE(g.hitTest(101.5, 1.9));
 }
 
 TEST(Fills, AlphaZeroStillHits) {
