@@ -13,6 +13,15 @@
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// SDL's video drivers keep what they allocate at start-up and on the first
+// present past SDL_Quit.
+#define RT_SDL_KEEPS __lsan::ScopedDisabler sdlKeepsThis
+#else
+#define RT_SDL_KEEPS
+#endif
+
 namespace rt::host {
 
 struct SdlHost::Impl {
@@ -64,6 +73,7 @@ struct SdlHost::Impl {
   }
 
   void present() {
+    RT_SDL_KEEPS;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     Rectangle t = outputBox().target();
@@ -144,6 +154,7 @@ SdlHost::SdlHost(const Options& o) : impl_(std::make_unique<Impl>()) {
   native::resetAll();
   m.runtime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
   m.cairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
+  RT_SDL_KEEPS;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     m.error = std::string("cannot start SDL video: ") + SDL_GetError();
     return;
