@@ -48,10 +48,9 @@ struct ClassRef {
   static ClassRef asset(const std::string& linkedName);
 };
 
-// The class of T. T is made without arguments, or with the argument list
-// when it has a constructor taking one.
+namespace detail {
 template <class T>
-ClassRef classOf() {
+ClassRef makeClassOf() {
   ClassRef c;
   c.name = qualifiedName(typeid(T));
   c.key = c.name;
@@ -65,6 +64,26 @@ ClassRef classOf() {
       return nullptr;
     }
   };
+  return c;
+}
+}  // namespace detail
+
+// The class of T, made once. T is made without arguments, or with the
+// argument list when it has a constructor taking one.
+template <class T>
+const ClassRef& classOf() {
+  static const ClassRef c = detail::makeClassOf<T>();
+  return c;
+}
+
+// The class of T made with the given constructor arguments (copied); pools
+// still key it by T alone.
+template <class T, class... A>
+ClassRef classWith(A... args) {
+  ClassRef c;
+  c.name = qualifiedName(typeid(T));
+  c.key = c.name;
+  c.make = [args...](const rt::ValueList&) -> rt::Ref<rt::Object> { return create<T>(args...); };
   return c;
 }
 

@@ -14,7 +14,7 @@ class GameObjectPool {
  public:
   template <class T, class... A>
   static rt::Ref<T> getObject(A&&... args) {
-    if (rt::Ref<rt::Object> o = take(classOf<T>().key)) return rt::cast<T>(o);
+    if (rt::Ref<T> o = rt::cast<T>(take(classOf<T>().key))) return o;
     return create<T>(std::forward<A>(args)...);
   }
   static rt::Ref<rt::Object> getObject(const ClassRef& type, const rt::ValueList& parameters = {});

@@ -12,7 +12,7 @@ class GameObjectPoor2 {
  public:
   template <class T, class... A>
   static rt::Ref<T> getObject(const rt::Value& id = rt::Value(), A&&... args) {
-    if (rt::Ref<rt::Object> o = take(keyOf(classOf<T>(), id))) return rt::cast<T>(o);
+    if (rt::Ref<T> o = rt::cast<T>(take(keyOf(classOf<T>(), id)))) return o;
     return create<T>(std::forward<A>(args)...);
   }
   static rt::Ref<rt::Object> getObject(const ClassRef& type, const rt::Value& id,
