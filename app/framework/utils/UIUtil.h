@@ -19,9 +19,9 @@ class UIUtil {
                           int start = 1, int len = INT_MAX) {
     if (!source) return;
     for (long long i = start;; ++i) {
-      auto* child = dynamic_cast<rt::MovieClip*>(source->getChildByName(name + std::to_string(i)));
+      rt::DisplayObject* child = source->getChildByName(name + std::to_string(i));
       if (!child) break;
-      list.push_back(create<Cls>(rt::Ref<rt::MovieClip>(child)));
+      list.push_back(create<Cls>(rt::Ref<rt::DisplayObject>(child)));
       if (i >= len) break;
     }
   }

@@ -79,6 +79,19 @@ TEST_F(UtilsTest, BuildListStopsAtTheFirstGap) {
   EXPECT_EQ(b[0]->name(), "b0");
   EXPECT_TRUE(MyMaths::buildList(c.get(), "item", 3).empty());
   EXPECT_EQ(MyMaths::buildList(c.get(), "item", 1, 1).size(), 1u);
+  std::vector<rt::Ref<display::ui::UIButton>> buttons;
+  utils::UIUtil::builderList<display::ui::UIButton>(c.get(), buttons);
+  EXPECT_EQ(buttons.size(), 2u);
+  buttons.clear();
+  utils::UIUtil::builderList<display::ui::UIButton>(c.get(), buttons, "item", 5, 3);
+  EXPECT_TRUE(buttons.empty());
+  auto five = rt::make<rt::Sprite>();
+  five->setName("item5");
+  c->addChild(five);
+  utils::UIUtil::builderList<display::ui::UIButton>(c.get(), buttons, "item", 5, 3);
+  EXPECT_EQ(buttons.size(), 1u) << "the first index is always tried";
+  utils::UIUtil::destoryList(buttons);
+  EXPECT_TRUE(buttons.empty());
 }
 
 TEST_F(UtilsTest, BusListenersOnceAndDroppedWithTheBus) {
