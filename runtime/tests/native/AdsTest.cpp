@@ -64,6 +64,17 @@ TEST_F(AdsTest, BannerIsDrawnOnTopAtItsPositionAndHidden) {
   EXPECT_TRUE(CallLog::contains("ads.showBanner size=standard position=2"));
 }
 
+TEST_F(AdsTest, TheOverlayReturnsOnTopAfterTheAppReordersTheStage) {
+  ads.showBanner(BannerSize::Standard, Ads::POSITION_BOTTOM);
+  auto late = rt::make<rt::Shape>();
+  host.stage().addChildAt(late, 0);
+  host.stage().setChildIndex(late.get(), host.stage().numChildren() - 1);  // no "added" for this
+  host.stepFrame();
+  EXPECT_EQ(topChild()->name(), Ads::OVERLAY_NAME);
+  ads.hideBanner();
+  EXPECT_EQ(ads.overlay()->parent(), nullptr);  // an empty overlay leaves the stage
+}
+
 TEST_F(AdsTest, InterstitialIsReadyAfterTheCacheDelayAndDismissedOnClose) {
   ads.cacheInterstitial();
   EXPECT_FALSE(ads.isInterstitialReady());
