@@ -1,0 +1,24 @@
+#include "games/skarnow/GameSingleton.h"
+
+#include "games/skarnow/Config.h"
+
+namespace games::skarnow {
+
+namespace {
+rt::Ref<GameSingleton>& slot() {
+  static auto* s = new rt::Ref<GameSingleton>();
+  return *s;
+}
+}  // namespace
+
+GameSingleton::GameSingleton() : wordkit::WordState(config().defaultBook) {}
+
+rt::Ref<GameSingleton> GameSingleton::I() {
+  if (!slot()) slot() = rt::make<GameSingleton>();
+  return slot();
+}
+
+void GameSingleton::destory() { slot().reset(); }
+bool GameSingleton::exists() { return static_cast<bool>(slot()); }
+
+}  // namespace games::skarnow

@@ -1,0 +1,32 @@
+#include "games/wordkit/WordSound.h"
+
+#include "rt/audio/AudioLength.h"
+#include "rt/io/Files.h"
+
+namespace games::wordkit {
+
+namespace {
+std::string installPath(const std::string& url) {
+  return rt::io::resolve(rt::io::Root::Install, url).value_or("");
+}
+
+double lengthOf(const std::vector<std::uint8_t>& b) {
+  if (double ms = rt::AudioLength::mp3(b.data(), b.size()); ms > 0) return ms;
+  if (double ms = rt::AudioLength::wav(b.data(), b.size()); ms > 0) return ms;
+  return rt::AudioLength::ogg(b.data(), b.size());
+}
+}  // namespace
+
+WordSound::WordSound(const std::string& url) : rt::Sound(installPath(url), url), url2(url) {}
+
+void WordSound::load(std::function<void(bool)> done) {
+  rt::Weak<WordSound> weak(this);
+  rt::io::readBytes(rt::io::Root::Install, url2, [weak, done = std::move(done)](const rt::io::BytesResult& r) {
+    rt::Ref<WordSound> self = weak.lock();
+    if (!self) return;
+    self->loaded_ = r.ok && lengthOf(r.bytes) > 0;
+    if (done) done(self->loaded_);
+  });
+}
+
+}  // namespace games::wordkit

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the word games' covers, end scenes, help pages and title sounds.
+
+assets/wordkit/wordkit.lib.json holds what the seven games share (buttons,
+panels); assets/<title>/<prefix>.lib.json holds each game's cover
+"<prefix>.scene_cover", end scene "<prefix>.scene_end" (the word cards with
+pictures use the mosquito game's), the help scene or box where the game has
+one, and its title sound "<prefix>.s_game_name", a short spoken MP3 made by
+espeak-ng and lame (needed only to remake the sounds; pass --sounds).
+Run: python3 assets/wordkit/build.py [--sounds]
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(HERE)
+TEXT = "#3A2E2A"
+PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
+
+# title, prefix, accent, figures, Chinese name, English name, cover controls
+GAMES = [
+    ("skarnow", "skn", "#0288D1", ["🐟", "🔱"], "射鱼学单词", "Fish and Words", ["help"]),
+    ("vorpley", "vrp", "#26A69A", ["🔤", "⚙️"], "单词拼写机", "Spelling Machine", ["levels"]),
+    ("tamberly", "tmb", "#EC407A", ["🃏", "🃏"], "单词连连看", "Word Pairs", []),
+    ("mizzard", "mzd", "#9CCC65", ["🦟", "🐄"], "单词打蚊子", "Mosquito Words", []),
+    ("glenquist", "glq", "#5C6BC0", ["🖼️", "🃏"], "看图识单词", "Picture Cards", []),
+    ("plinket", "plk", "#90A4AE", ["🌉", "☁️"], "句子过桥", "Sentence Bridge", ["help"]),
+    ("gorrimay", "grm", "#F48FB1", ["🐷", "🪽"], "小猪飞拼音", "Flying Pigs", []),
+]
+
+HELP = {
+    "skn": ["按住勇士蓄力，松开投出三叉戟。", "听到单词后，射中写着这个单词的鱼！", "别让鱼游过去，时间到就赢了。"],
+    "plk": ["把云朵拖到桥上，排成听到的句子。", "每座桥放一朵云，顺序对了就能过桥。", "小心，放错了会掉进水里！"],
+}
+
+
+def shade(hex_colour, f):
+    """Mixes a colour towards white (f > 0) or black (f < 0)."""
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    t = 255 if f > 0 else 0
+    f = abs(f)
+    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
+
+
+def text(box, s, size=32, color=TEXT, align="center", bold=False, wrap=False):
+    t = {"box": box, "size": size, "color": color, "align": align, "text": s}
+    if bold:
+        t["bold"] = True
+    if wrap:
+        t["wrap"] = True
+        t["multiline"] = True
+    return t
+
+
+def button(fill, pressed, outline, label, w=260, h=88):
+    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
+    rect = [-w / 2, -h / 2, w, h, h / 2]
+    face = lambda f, dy, at: {"at": at, "y": dy, "shape": {"roundRect": rect, "fill": f, "stroke": outline, "strokeWidth": 4}}
+    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
+        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
+        {"name": "face", "keys": [face(fill, 0, 1), face(pressed, 4, 2)]},
+        {"name": "label_txt", "keys": [
+            {"at": 1, "text": text([-w / 2, -22, w, 46], label, 32, "#FFFFFF", bold=True)},
+            {"at": 2, "y": 4}]},
+    ]}
+
+
+def toggle(accent, label):
+    """A difficulty button: frame 1 not chosen, frame 2 chosen."""
+    rect = [-90, -36, 180, 72, 36]
+    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
+        {"name": "shadow", "y": 5, "shape": {"roundRect": rect, "fill": shade(accent, -0.35)}},
+        {"name": "face", "keys": [
+            {"at": 1, "shape": {"roundRect": rect, "fill": "#FFFFFF", "stroke": accent, "strokeWidth": 4}},
+            {"at": 2, "shape": {"roundRect": rect, "fill": accent, "stroke": shade(accent, -0.35), "strokeWidth": 4}}]},
+        {"name": "label_txt", "keys": [
+            {"at": 1, "text": text([-90, -19, 180, 40], label, 28, accent, bold=True)},
+            {"at": 2, "text": text([-90, -19, 180, 40], "✓ " + label, 28, "#FFFFFF", bold=True)}]},
+    ]}
+
+
+def shared():
+    s = {}
+    s["wk.btn_start"] = button("#FF8A3D", "#E06B1F", "#C9581A", "开始游戏", 280, 96)
+    s["wk.btn_again"] = button("#FF8A3D", "#E06B1F", "#C9581A", "再玩一次", 280, 96)
+    s["wk.btn_help"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "玩法", 180, 72)
+    s["wk.btn_back"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "返回", 200, 80)
+    return {"prefix": "wk", "symbols": s}
+
+
+WATER = ("skn", "plk")  # games by the water: a band of sea instead of land
+
+
+def backdrop(accent, prefix):
+    """Sky in a light tint of the accent, a band of land or sea, soft clouds."""
+    light, mid = shade(accent, 0.82), shade(accent, 0.6)
+    ground, edge = ("#3BA3E0", "#1D6FA5") if prefix in WATER else ("#9BD770", "#5FAE3E")
+    return [
+        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
+        {"name": "cloud1", "x": 170, "y": 130, "shape": [{"ellipse": [0, 0, 90, 34], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
+        {"name": "cloud2", "x": 860, "y": 200, "shape": [{"ellipse": [0, 0, 110, 40], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
+        {"name": "land", "shape": {"path": "M 0 660 C 250 610 420 700 620 650 C 800 610 900 640 1024 630 L 1024 768 L 0 768 Z",
+                                   "fill": ground, "stroke": edge, "strokeWidth": 4}},
+    ]
+
+
+def title_panel(accent, cn, en, y=200):
+    return [
+        {"name": "title_shadow", "x": 512, "y": y + 8, "shape": {"roundRect": [-330, -95, 660, 190, 32], "fill": "#00000022"}},
+        {"name": "title_panel", "x": 512, "y": y, "shape": dict(PANEL, roundRect=[-330, -95, 660, 190, 32], stroke=accent, strokeWidth=6)},
+        {"name": "title_txt", "x": 512, "y": y, "text": text([-320, -78, 640, 90], cn, 64, shade(accent, -0.25), bold=True)},
+        {"name": "subtitle_txt", "x": 512, "y": y, "text": text([-320, 20, 640, 40], en, 28, TEXT)},
+    ]
+
+
+def cover(title, prefix, accent, figs, cn, en, controls):
+    layers = backdrop(accent, prefix) + title_panel(accent, cn, en)
+    fy = 560 if "levels" in controls else 470
+    layers += [
+        {"name": "figure1", "emoji": figs[0], "size": 150, "x": 160, "y": fy},
+        {"name": "figure2", "emoji": figs[1], "size": 120, "x": 870, "y": fy + 10},
+    ]
+    if "levels" in controls:
+        for i, label in enumerate(["简单", "中等", "困难"], start=1):
+            layers.append({"name": "level%d" % i, "symbol": "%s.level%d" % (prefix, i), "x": 512 + (i - 2) * 210, "y": 400})
+    start_y = 540 if "levels" in controls else 470
+    layers.append({"name": "start_btn", "symbol": "wk.btn_start", "x": 512, "y": start_y})
+    if "help" in controls:
+        layers.append({"name": "help_btn", "symbol": "wk.btn_help", "x": 512, "y": start_y + 110})
+    return {"kind": "sprite", "children": layers}
+
+
+def end_scene(accent, figs, prefix):
+    layers = backdrop(accent, prefix)
+    layers += [
+        {"name": "panel_shadow", "x": 512, "y": 348, "shape": {"roundRect": [-300, -200, 600, 400, 32], "fill": "#00000022"}},
+        {"name": "panel", "x": 512, "y": 340, "shape": dict(PANEL, roundRect=[-300, -200, 600, 400, 32], stroke=accent, strokeWidth=6)},
+        {"name": "title_txt", "x": 512, "y": 340, "text": text([-280, -175, 560, 64], "本局得分", 48, shade(accent, -0.25), bold=True)},
+        {"name": "plate", "x": 512, "y": 380, "shape": {"roundRect": [-220, -70, 440, 140, 70], "fill": accent, "stroke": shade(accent, -0.3), "strokeWidth": 4}},
+        # the score's digits stand at this child's origin, centred
+        {"name": "score_mc", "symbol": "wk.holder", "x": 512, "y": 380},
+        {"name": "figure1", "emoji": figs[0], "size": 110, "x": 120, "y": 560},
+        {"name": "figure2", "emoji": figs[1], "size": 96, "x": 905, "y": 570},
+        {"name": "cover_btn", "symbol": "wk.btn_again", "x": 512, "y": 640},
+    ]
+    return {"kind": "sprite", "children": layers}
+
+
+def help_page(accent, prefix, kind):
+    lines = HELP[prefix]
+    layers = [] if kind == "box" else backdrop(accent, prefix)
+    layers += [
+        {"name": "panel", "x": 512, "y": 360, "shape": dict(PANEL, roundRect=[-360, -230, 720, 460, 32], stroke=accent, strokeWidth=6)},
+        {"name": "title_txt", "x": 512, "y": 360, "text": text([-340, -205, 680, 60], "怎么玩", 48, shade(accent, -0.25), bold=True)},
+    ]
+    for i, line in enumerate(lines):
+        layers.append({"name": "line%d_txt" % (i + 1), "x": 512, "y": 360,
+                       "text": text([-320, -120 + i * 70, 640, 60], line, 30, TEXT, align="left", wrap=True)})
+    if kind == "box":
+        layers.append({"name": "close_btn", "symbol": "wk.btn_back", "x": 512, "y": 530})
+    else:
+        layers.append({"name": "back_btn", "symbol": "wk.btn_back", "x": 512, "y": 640})
+    return {"kind": "sprite", "children": layers}
+
+
+def spoken(text_cn, path):
+    """espeak-ng (Mandarin) to WAV, then lame: a small mono MP3."""
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "t.wav")
+        subprocess.run(["espeak-ng", "-v", "cmn", "-s", "150", "-w", wav, text_cn], check=True)
+        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
+
+
+def main():
+    make_sounds = "--sounds" in sys.argv
+    libs = {os.path.join(HERE, "wordkit.lib.json"): shared()}
+    libs[os.path.join(HERE, "wordkit.lib.json")]["symbols"]["wk.holder"] = {"kind": "sprite", "children": []}
+    for title, prefix, accent, figs, cn, en, controls in GAMES:
+        s = {}
+        s[prefix + ".scene_cover"] = cover(title, prefix, accent, figs, cn, en, controls)
+        if prefix != "glq":  # the word cards with pictures show the mosquito game's end scene
+            s[prefix + ".scene_end"] = end_scene(accent, figs, prefix)
+        if "levels" in controls:
+            for i, label in enumerate(["简单", "中等", "困难"], start=1):
+                s["%s.level%d" % (prefix, i)] = toggle(accent, label)
+        if prefix == "skn":
+            s["skn.scene_help"] = help_page(accent, prefix, "scene")
+        if prefix == "plk":
+            s["plk.box_help"] = help_page(accent, prefix, "box")
+        folder = os.path.join(ASSETS, title)
+        os.makedirs(folder, exist_ok=True)
+        sound = prefix + "_s_game_name.mp3"
+        if make_sounds or not os.path.exists(os.path.join(folder, sound)):
+            spoken(cn, os.path.join(folder, sound))
+        s[prefix + ".s_game_name"] = {"kind": "sound", "file": sound}
+        libs[os.path.join(folder, prefix + ".lib.json")] = {"prefix": prefix, "symbols": s}
+    for path, lib in libs.items():
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(lib, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
