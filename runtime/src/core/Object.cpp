@@ -11,6 +11,10 @@ std::unordered_map<const std::type_info*, int>& counts() {
 }
 }  // namespace
 
+void releaseWeakBlock(WeakBlock* b) noexcept {
+  if (--b->weakRefs == 0 && !b->obj) delete b;
+}
+
 Object::~Object() {
   if (weak_) {
     weak_->obj = nullptr;
@@ -25,12 +29,13 @@ Object::~Object() {
 void Object::destroySelf() const noexcept {
   // Weak refs see the object gone before any destructor runs, and refs taken
   // inside destructors (a dispatch pinning its target) never reach zero again.
-  // The block is handed to the weak refs now: one dropped while destructors
-  // run (a child's weak ref to its dying parent) frees it, not ~Object.
+  // The block is held until ~Object, so a weak ref dropped while destructors
+  // run (a child's weak ref to its dying parent) cannot free it under us, and
+  // one made while they run sees the object gone.
   if (weak_) {
     weak_->obj = nullptr;
-    if (weak_->weakRefs == 0) delete weak_;
-    weak_ = nullptr;
+    ++weak_->weakRefs;
+    weakHeld_ = true;
   }
   refs_ = 1 << 30;
   delete this;
@@ -39,7 +44,9 @@ void Object::destroySelf() const noexcept {
 WeakBlock* Object::weakBlock() const {
   if (!weak_) {
     weak_ = new WeakBlock;
-    weak_->obj = const_cast<Object*>(this);
+    // A weak ref made while destructors run sees the object gone at once.
+    bool dying = refs_ >= (1 << 29);
+    weak_->obj = dying ? nullptr : const_cast<Object*>(this);
   }
   return weak_;
 }

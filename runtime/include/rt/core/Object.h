@@ -14,6 +14,10 @@ struct WeakBlock {
   int weakRefs = 0;
 };
 
+// Drops one weak ref; frees the block once the object and every weak ref are gone.
+// Out of line, so the compiler never sees two copies freeing one block.
+void releaseWeakBlock(WeakBlock* b) noexcept;
+
 class Object {
  public:
   Object() = default;
@@ -96,7 +100,7 @@ class Weak {
  private:
   void assign(T* p) { if (p) { b_ = p->weakBlock(); ++b_->weakRefs; } }
   void drop() {
-    if (b_ && --b_->weakRefs == 0 && !b_->obj) delete b_;
+    if (b_) releaseWeakBlock(b_);
     b_ = nullptr;
   }
   WeakBlock* b_ = nullptr;
