@@ -79,7 +79,8 @@ TEST_F(FixtureGameTest, HostedRootWaitsForInit) {
   EXPECT_EQ(vo::AppVO::QUE_PATH, "lib2/que/");
   rt::Point c = vo::AppVO::CENTER_POINT();
   c.x = 1;
-  EXPECT_EQ(vo::AppVO::CENTER_POINT(), (rt::Point{512, 384}));
+  EXPECT_EQ(c.x, 1);
+  EXPECT_EQ(vo::AppVO::CENTER_POINT(), (rt::Point{512, 384})) << "each read is a new point";
   host->end();
 }
 

@@ -257,7 +257,9 @@ TEST_F(UtilsTest, QuakeShakesThenRestsAndCallsBack) {
     for (frame = 1; frame <= 20 && ended < 0; ++frame) {
       frames(1);
       if (ended < 0 && (target->x() != 100 || target->y() != 50)) ++offsets;
-      if (ended < 0 && c.amp > 0) EXPECT_NEAR(std::abs(target->x() - 100), c.amp - (frame - 1) * c.amp / (c.time ? c.time : c.amp), 1e-9);
+      if (ended < 0 && c.amp > 0) {
+        EXPECT_NEAR(std::abs(target->x() - 100), c.amp - (frame - 1) * c.amp / (c.time ? c.time : c.amp), 1e-9);
+      }
     }
     EXPECT_EQ(ended, c.shakes + 1) << c.amp << "," << c.time;
     EXPECT_EQ(offsets, c.offsets);
