@@ -186,25 +186,36 @@ TEST_F(GameFlowTest, StartPressWhileRecordingsLoadIsIgnored) {
   ASSERT_TRUE(cover()->loading());
   tapStart();
   EXPECT_EQ(count("sound_b_click"), 1);
-  // Its help box still opens.
+  // Its help box still opens, and closes.
   tapObject(cover()->help_btn->content.get());
   EXPECT_EQ(count("sound_b_click"), 2);
+  auto* box = dynamic_cast<games::plinket::BoxHelp*>(manager::BoxManager::I()->box());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->content->symbolName(), "plk.box_help");
+  tapObject(box->close_btn.get());
+  EXPECT_EQ(manager::BoxManager::I()->box(), nullptr);
   toEnd();
   EXPECT_EQ(requests("显示分享按钮"), 1);
 }
 
-TEST_F(GameFlowTest, LeavingWhileRecordingsLoadDropsEverything) {
-  launch(allGames()[5]);
-  tapStart();
-  frames(1);
-  ASSERT_GT(SoundPlayer::I()->readsInFlight(), 0u);
-  host->end();
-  EXPECT_FALSE(SoundPlayer::exists());
-  EXPECT_FALSE(games::plinket::GameSingleton::exists());
-  frames(5);
-  EXPECT_FALSE(SoundPlayer::exists());
-  EXPECT_FALSE(games::plinket::GameSingleton::exists());
-  EXPECT_EQ(requests("显示分享按钮"), 0);
+TEST_F(GameFlowTest, LeavingWhileLoadingDropsEverything) {
+  // Left while the unit's text is read (0 frames), or while its recordings are (1 frame).
+  for (int wait : {0, 1}) {
+    SCOPED_TRACE(wait);
+    int before = rt::live::total();
+    launch(allGames()[5]);
+    tapStart();
+    frames(wait);
+    if (wait) ASSERT_GT(SoundPlayer::I()->readsInFlight(), 0u);
+    host->end();
+    EXPECT_FALSE(SoundPlayer::exists());
+    EXPECT_FALSE(games::plinket::GameSingleton::exists());
+    frames(5);
+    EXPECT_FALSE(SoundPlayer::exists());
+    EXPECT_FALSE(games::plinket::GameSingleton::exists());
+    EXPECT_EQ(requests("显示分享按钮"), 0);
+    EXPECT_EQ(rt::live::total(), before);
+  }
 }
 
 TEST_F(GameFlowTest, UnitThatCannotBeReadShowsTheTipAndStartGoesDead) {
