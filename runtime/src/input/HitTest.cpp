@@ -12,6 +12,13 @@ namespace {
 // m is o's concatenated matrix. The root of a mask is tested even when hidden.
 bool anyHit(const DisplayObject& o, Point g, const Matrix& m, bool maskRoot);
 
+// A collapsed transform (scale 0) covers no area, so nothing in it is hit.
+bool toLocal(const Matrix& m, Point g, Point& l) {
+  if (m.a * m.d - m.b * m.c == 0) return false;
+  l = m.inverted().apply(g);
+  return true;
+}
+
 bool maskAllows(const DisplayObject& o, Point g) {
   const DisplayObject* k = o.mask();
   return !k || anyHit(*k, g, k->concatenatedMatrix(), true);
@@ -19,8 +26,8 @@ bool maskAllows(const DisplayObject& o, Point g) {
 
 bool anyHit(const DisplayObject& o, Point g, const Matrix& m, bool maskRoot) {
   if (!maskRoot && (!o.visible() || o.maskedBy() || !maskAllows(o, g))) return false;
-  Point l = m.inverted().apply(g);
-  if (o.hitContent(l.x, l.y, true)) return true;
+  Point l;
+  if (toLocal(m, g, l) && o.hitContent(l.x, l.y, true)) return true;
   if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o))
     for (auto it = box->children().rbegin(); it != box->children().rend(); ++it)
       if (anyHit(**it, g, m * (*it)->localMatrix(), false)) return true;
@@ -40,8 +47,8 @@ DisplayObject* pick(DisplayObject* o, Point g, const Matrix& m, DisplayObject* a
     for (auto it = box->children().rbegin(); it != box->children().rend(); ++it)
       if (DisplayObject* r = pick(it->get(), g, m * (*it)->localMatrix(), a)) return r;
   if (!a) return nullptr;
-  Point l = m.inverted().apply(g);
-  return o->hitContent(l.x, l.y, true) ? a : nullptr;
+  Point l;
+  return toLocal(m, g, l) && o->hitContent(l.x, l.y, true) ? a : nullptr;
 }
 
 void under(DisplayObject* o, Point g, const Matrix& m, std::vector<DisplayObject*>& out) {
@@ -50,8 +57,8 @@ void under(DisplayObject* o, Point g, const Matrix& m, std::vector<DisplayObject
   if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
     for (auto it = box->children().rbegin(); it != box->children().rend(); ++it)
       under(it->get(), g, m * (*it)->localMatrix(), out);
-  Point l = m.inverted().apply(g);
-  if (out.size() > before || o->hitContent(l.x, l.y, true)) out.push_back(o);
+  Point l;
+  if (out.size() > before || (toLocal(m, g, l) && o->hitContent(l.x, l.y, true))) out.push_back(o);
 }
 
 }  // namespace

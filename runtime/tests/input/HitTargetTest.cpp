@@ -158,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                   s.stage->addChild(c);
                 },
                 315, 215, "Stage"},
+        HitCase{"scale 0 covers nothing, not everything",
+                [](Scene& s) {
+                  auto z = rt::make<Sprite>();
+                  z->setName("zero");
+                  z->graphics().beginFill(0);
+                  z->graphics().drawRect(-50, -50, 100, 100);
+                  z->setX(350);
+                  z->setY(250);
+                  z->setScaleX(0);
+                  z->setScaleY(0);
+                  s.stage->addChild(z);
+                },
+                10, 10, "under"},
         HitCase{"bitmap by its rectangle",
                 [](Scene& s) {
                   auto b = rt::make<rt::Bitmap>(rt::make<rt::BitmapData>(20, 20, true, 0));
