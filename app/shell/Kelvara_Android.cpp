@@ -24,6 +24,8 @@
 #include "promotion/spread/SpreadManager.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/ui/UIUtil.h"
+#include "shell/Start.h"
+#include "rt/time/Runtime.h"
 #include "rt/display/Stage.h"
 #include "rt/native/Device.h"
 
@@ -44,8 +46,15 @@ Kelvara_Android::Kelvara_Android() {
   addEventListener(rt::Event::ADDED_TO_STAGE, this, &Kelvara_Android::onAddedToStage);
 }
 
+// The root ends with the stage, at the end of the app: nothing the shell's
+// singletons hold may outlive the runtime.
 Kelvara_Android::~Kelvara_Android() {
-  if (delay_) rt::clearTimeout(delay_);
+  if (delay_ && rt::Runtime::exists()) rt::clearTimeout(delay_);
+  if (AppVO::ROOT == this) {
+    AppVO::ROOT = nullptr;
+    AppVO::STAGE = nullptr;
+    shell::release();  // not Object::release
+  }
 }
 
 void Kelvara_Android::onAddedToStage(rt::Event&) {

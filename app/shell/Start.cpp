@@ -9,7 +9,9 @@
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/com/manager/EffectManager.h"
 #include "shell/com/manager/LoadUIManager.h"
+#include "shell/com/manager/VolumeManager.h"
 #include "shell/com/manager/WindowManager.h"
+#include "shell/qrm/myTools/tool/SoundController.h"
 #include "shell/com/vo/GameVO.h"
 #include "leaderboard/rankUI/RankManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
@@ -28,20 +30,17 @@ rt::Weak<Kelvara_Android>& running() {
 }  // namespace
 
 rt::Ref<Kelvara_Android> start(rt::Stage& stage, const std::string& assetsDir) {
-  if (!rt::assets::Library::hasClass("ui_map2")) {
-    std::string dir = assetsDir.empty() ? std::string(KELVARA_SOURCE_ROOT) + "/assets" : assetsDir;
-    rt::assets::Library::load(dir + "/shell/shell.lib.json");
-  }
+  // The host loads every library it finds; the source tree's serves otherwise.
+  for (const std::string& dir : {assetsDir, std::string(KELVARA_SOURCE_ROOT) + "/assets"})
+    if (!rt::assets::Library::hasClass("ui_map2") && !dir.empty())
+      rt::assets::Library::load(dir + "/shell/shell.lib.json");
   auto root = rt::make<Kelvara_Android>();
   running() = root.get();
   stage.addChild(root);
   return root;
 }
 
-void stop() {
-  if (rt::Ref<Kelvara_Android> r = running().lock())
-    if (r->parent()) r->parent()->removeChild(r.get());
-  running() = nullptr;
+void release() {
   using namespace com::manager;
   WindowManager::destory();
   BoxManager::destory();
@@ -51,6 +50,16 @@ void stop() {
   qrm::myTools::pools::ObjectPool::reset();
   qrm::myTools::debug::DebugText::I().reset();
   com::event::MyEventDispatcher::reset();
+  VolumeManager::I().forgetAll();
+  qrm::myTools::tool::SoundController::instance().forgetAll();
+}
+
+void stop() {
+  if (rt::Ref<Kelvara_Android> r = running().lock())
+    if (r->parent()) r->parent()->removeChild(r.get());
+  running() = nullptr;
+  using namespace com::manager;
+  release();
   com::vo::GameVO::reset();
   DataEyeManager::reset();
   AdvertisementManager::reset();

@@ -13,5 +13,8 @@ class Kelvara_Android;
 rt::Ref<Kelvara_Android> start(rt::Stage& stage, const std::string& assetsDir = "");
 // Tears the shell's singletons down (the root leaves the stage).
 void stop();
+// Lets go of every display object the shell's singletons hold (pools,
+// caches, the debug log), so none outlives the runtime; the root's end calls it.
+void release();
 
 }  // namespace shell

@@ -20,6 +20,8 @@ class SoundManager {
   std::vector<std::string> playing() const;
   bool isPlaying(const std::string& fullName) const;
   static void setGlobalVolume(double volume);
+  // Forgets the channels without stopping them (the app's end).
+  void forgetAll() { channels_.clear(); }
 
  private:
   void forgetEnded();

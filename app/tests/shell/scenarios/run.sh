@@ -1,0 +1,70 @@
+#!/bin/sh
+# Headless scenarios of the real app: run.sh KELVARA ENCIPHER SOURCE_ROOT WORK
+# The debug-mode scenario enciphers its configuration with the build's key
+# text, handed over in the environment variable KELVARA_PRIVATE_KET.
+set -u
+APP=$1 TOOL=$2 SRC=$3 WORK=$4
+HERE=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK" || exit 1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+has() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
+hasnt() { ! grep -q -- "$2" "$1" || fail "$1 has: $2"; }
+run() { # name size script [extra args]
+  name=$1 size=$2 script=$3; shift 3
+  "$APP" --headless --size "$size" --storage "$WORK/st_$name" --documents "$WORK/doc_$name" --script "$HERE/$script" "$@" \
+    > "$name.out" 2>&1
+  echo $?
+}
+
+[ "$(run map 1024x768 map.txt)" = 0 ] || fail "map run"
+has map.dump 'UIMap2'
+has map.dump 'symbol="ui_map2"'
+has map.dump 'Robot name="" x=913.57 y=652.8 visible=true'
+has map.dump 'name="setting_btn"'
+has map.dump 'text="句子小桥"'
+hasnt map.dump 'AppStartMovie'
+has map.log 'ads.showBanner'
+has map.log 'rank.registerRank id=13'
+has map.log 'play sound_b_bg2'
+
+[ "$(run walk 1024x768 walk.txt)" = 0 ] || fail "walk run"
+has walking.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=true'
+has walking.dump 'symbol="map.b7" name="b7" .* frame=2/2'
+has arrived.dump 'Robot name="" x=572.24 y=550.4'
+has arrived.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=false'
+has arrived.dump 'text="加载游戏失败"'
+
+[ "$(run ground 1024x768 ground.txt)" = 0 ] || fail "ground run"
+has ground.dump 'Robot name="" x=692.71 y=422.4'
+hasnt ground.dump 'text="加载游戏失败"'
+
+[ "$(run back 1024x768 back.txt)" = 0 ] || fail "back run: exit code"
+has back.dump 'text="再按一次将退出应用"'
+[ ! -e after.dump ] || fail "the app went on after the second press"
+
+[ "$(run slow 1024x768 back_slow.txt)" = 0 ] || fail "slow run"
+has slow.dump 'text="再按一次将退出应用"'
+
+[ "$(run settings 1024x768 settings.txt)" = 0 ] || fail "settings run"
+has settings.dump 'BoxSetting'
+has settings.dump 'text="排行榜"'
+hasnt closed.dump 'BoxSetting'
+
+for c in "960x640 ui_map2_ip4" "1136x640 ui_map2_ip5" "1280x800 ui_map2_ip4" "1920x1080 ui_map2_ip5"; do
+  set -- $c
+  [ "$(run "size$1" "$1" map.txt)" = 0 ] || fail "run at $1"
+  has map.dump "symbol=\"$2\""
+done
+
+# Debug mode from c.config: the debug log is shown and the movie skipped.
+mkdir -p debugroot/lib2/data
+cp "$SRC/lib2/data/data.word" debugroot/lib2/data/
+ln -s "$SRC/assets" debugroot/assets
+printf '<config><debugMode value="1"/></config>\n' > debug.xml
+"$TOOL" enc --key-env KELVARA_PRIVATE_KET debug.xml debugroot/lib2/c.config > /dev/null 2>&1 || fail "encipher"
+[ "$(run debug 1024x768 map.txt --resources "$WORK/debugroot/lib2")" = 0 ] || fail "debug run"
+has map.dump 'name="debug_bg" .* visible=true'
+has map.dump 'text=".*激活窗口'
+has map.log '激活窗口'
+has map.dump 'UIMap2'
+echo "shell scenarios passed"
