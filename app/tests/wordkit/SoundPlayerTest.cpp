@@ -2,6 +2,7 @@
 // pause and resume, and the ends of older preloads and of the player.
 #include "WordkitTest.h"
 #include "games/wordkit/SoundPlayer.h"
+#include "games/wordkit/UnitReader.h"
 #include "rt/io/Files.h"
 
 using games::wordkit::SoundPlayer;
@@ -179,6 +180,47 @@ TEST_F(SoundPlayerTest, DestroyedPlayerStopsAndDropsItsReads) {
   SoundPlayer::I()->play(kLong, [&] { ++calls; });
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(SoundPlayer::I()->dict.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using RealUnitTest = WordkitTest;
+
+// A shipped unit: every word's two recordings preload and play by the
+// addresses its records carry, English then Chinese, each for its own length.
+TEST_F(RealUnitTest, PlaysEachWordOfAShippedUnitByItsAddress) {
+  const std::string base = "lib2/que/en_cn/g2u4t1/";
+  auto words = games::wordkit::UnitReader::readWords(readText("lib2/que/en_cn/g2u4t1.txt"), base);
+  ASSERT_EQ(words.size(), 8u);
+  std::vector<std::string> list;
+  for (auto& w : words) {
+    list.push_back(w->chineseSoundUrl);
+    list.push_back(w->englishSoundUrl);
+  }
+  bool loaded = false;
+  auto p = SoundPlayer::I();
+  p->loadSounds(list, [&] { loaded = true; });
+  EXPECT_EQ(p->step, 16);
+  frames(2);
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(p->dict.size(), 16u);
+  for (auto& w : words) {
+    SCOPED_TRACE(w->english);
+    double en = p->getSoundLength(w->englishSoundUrl), cn = p->getSoundLength(w->chineseSoundUrl);
+    EXPECT_GT(en, 100);
+    EXPECT_GT(cn, 100);
+    bool done = false;
+    std::int64_t start = runtime.now();
+    p->play(w->englishSoundUrl, [&] { SoundPlayer::I()->play(w->chineseSoundUrl, [&] { done = true; }); });
+    advance(static_cast<std::int64_t>(en + cn) + 100);
+    ASSERT_TRUE(done);
+    EXPECT_LE(runtime.now() - start, en + cn + 200);
+    auto n = audio.plays().size();
+    EXPECT_EQ(audio.plays()[n - 2].path, sourceRoot() + "/" + w->englishSoundUrl);
+    EXPECT_EQ(audio.plays()[n - 1].path, sourceRoot() + "/" + w->chineseSoundUrl);
+  }
 }
 
 }  // namespace
