@@ -206,7 +206,9 @@ TEST_F(GameFlowTest, LeavingWhileLoadingDropsEverything) {
     launch(allGames()[5]);
     tapStart();
     frames(wait);
-    if (wait) ASSERT_GT(SoundPlayer::I()->readsInFlight(), 0u);
+    if (wait) {
+      ASSERT_GT(SoundPlayer::I()->readsInFlight(), 0u);
+    }
     host->end();
     EXPECT_FALSE(SoundPlayer::exists());
     EXPECT_FALSE(games::plinket::GameSingleton::exists());
