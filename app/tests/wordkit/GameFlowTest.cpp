@@ -330,3 +330,27 @@ TEST_F(GameFlowTest, GamesLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Standalone, on the stage itself: the question path is empty, so the unit
+// paths begin with the library folder under the installation folder.
+TEST_F(WordkitTest, StandaloneGameReadsFromTheLibraryFolders) {
+  rt::io::setRoot(rt::io::Root::Install, sourceRoot() + "/lib2/que");
+  auto game = rt::make<games::gorrimay::Kva_gorrimay>();
+  stage().addChild(game);
+  ASSERT_TRUE(game->initialised());
+  auto* cover = dynamic_cast<games::wordkit::SceneCover*>(manager::SceneManager::I()->scene());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->unit().unitFile.rfind("cizu/g1u", 0), 0u);
+  tapObject(cover->start_btn->content.get());
+  for (int i = 0; i < 10 && !dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()); ++i)
+    frames(1);
+  EXPECT_NE(dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()), nullptr);
+  EXPECT_EQ(games::gorrimay::GameSingleton::I()->wordList.size(), 5u);
+  game->destroy();
+  stage().removeChild(game.get());
+  EXPECT_FALSE(games::gorrimay::GameSingleton::exists());
+}
+
+}  // namespace
