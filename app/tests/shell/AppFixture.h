@@ -21,9 +21,8 @@ namespace shelltest {
 inline std::string sourceRoot() { return KELVARA_SOURCE_ROOT; }
 
 inline void loadShellAssets() {
-  if (!rt::assets::Library::hasClass("ui_map2"))
-    ASSERT_TRUE(rt::assets::Library::load(sourceRoot() + "/assets/shell/shell.lib.json"))
-        << rt::assets::Library::error();
+  if (rt::assets::Library::hasClass("ui_map2")) return;
+  ASSERT_TRUE(rt::assets::Library::load(sourceRoot() + "/assets/shell/shell.lib.json")) << rt::assets::Library::error();
 }
 
 class AppTest : public ::testing::Test {

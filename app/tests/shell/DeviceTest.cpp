@@ -133,3 +133,26 @@ TEST_F(AppTest, MenuKeyNeverDoesAnything) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+TEST_F(AppTest, LandscapeRefusesTheUnwantedTurns) {
+  startToMap();
+  EXPECT_FALSE(rt::native::Device::simulateRotation("upsideDown"));
+  EXPECT_FALSE(rt::native::Device::simulateRotation("default"));
+  EXPECT_TRUE(rt::native::Device::simulateRotation("rotatedLeft"));
+  EXPECT_TRUE(rt::native::Device::simulateRotation("rotatedRight"));
+}
+
+TEST_F(AppTest, OffAndroidTheKeysKeepTheirDefaults) {
+  makeHost(1024, 768, "pc");
+  startApp();
+  host->advance(9000);
+  ASSERT_NE(map(), nullptr) << "the map comes without the analytics service too";
+  host->key(rt::Keyboard::BACK);
+  EXPECT_TRUE(host->exitRequested()) << "no key handler: the platform's back action";
+}
+
+}  // namespace
+}  // namespace shelltest
