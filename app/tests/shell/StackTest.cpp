@@ -9,6 +9,7 @@
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/event/vo/ShowUIEventVO.h"
 #include "shell/com/manager/LoadUIManager.h"
+#include "shell/com/vo/GameVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 
 namespace shelltest {
@@ -98,6 +99,28 @@ TEST_F(Stack, ForwardAndBackPlayThePageSoundAndKeepTheMap) {
   auto* again = dynamic_cast<TestScreen*>(WindowManager::I().current());
   EXPECT_EQ(again, screen) << "reused from the cache";
   EXPECT_EQ(again->dataSets, 1) << "no data this time: the setter is not called";
+}
+
+// Back from another screen the figure stands on the last game's building,
+// and the map's music stops while it is away.
+TEST_F(Stack, TheMapComesBackWithTheFigureOnTheLastBuilding) {
+  auto& plays = host->audio().plays();
+  auto musicPlaying = [&] {
+    for (auto& p : plays)
+      if (p.name == "sound_b_bg2" && !p.stopped && !p.completed) return true;
+    return false;
+  };
+  EXPECT_TRUE(musicPlaying());
+  shell::com::vo::GameVO::I().curGameID = 7;
+  send(MyEvent::NEXT_UI, &Class::of<TestScreen>());
+  EXPECT_FALSE(musicPlaying());
+  EXPECT_FALSE(map());
+  send(MyEvent::PREV_UI);
+  ASSERT_NE(map(), nullptr);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(map()->robot->curIndex(), shell::com::vo::MapVO(21, 28));
+  EXPECT_EQ(map()->robot->facing(), "down");
+  EXPECT_FALSE(map()->robot->walking());
 }
 
 TEST_F(Stack, TheBannerShowsOnlyOverTheMap) {
