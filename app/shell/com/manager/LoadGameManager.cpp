@@ -1,8 +1,14 @@
 #include "shell/com/manager/LoadGameManager.h"
 
+#include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
+#include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/event/vo/ShowEffectEventVO.h"
+#include "shell/com/event/vo/ShowUIEventVO.h"
+#include "shell/com/manager/BoxManager.h"
+#include "shell/com/manager/WindowManager.h"
+#include "shell/com/util/GC.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/mobileTool/vo/AppVO.h"
 
@@ -14,6 +20,13 @@ using qrm::myTools::pools::Class;
 LoadGameManager& LoadGameManager::I() {
   static LoadGameManager l;
   return l;
+}
+
+LoadGameManager::LoadGameManager() : entries_(GameEntryTable::entries()) {}
+
+void LoadGameManager::setEntryClass(int type, int id, Maker make) {
+  if (make) entries_[{type, id}] = std::move(make);
+  else entries_.erase({type, id});
 }
 
 const LoadGameManager::Maker* LoadGameManager::entryClass(int type, int id) const {
@@ -32,6 +45,15 @@ void LoadGameManager::loadGame(const vo::PlayVO* playVO, std::function<void()> r
     return;
   }
   if (rHand) rHand();
+  // Every cached box and screen ends, so each launch gets a new host screen.
+  BoxManager::I().oc.clear();
+  WindowManager::I().oc.clear();
+  util::GC::gc();
+  rt::Value data = rt::Value::list({rt::Value(), rt::Value(root), playVO->url, GameConst::GAME_WIDTH,
+                                    GameConst::GAME_HEIGHT});
+  event::MyEventDispatcher::I().send(
+      event::MyEvent::NEXT_UI,
+      rt::make<event::vo::ShowUIEventVO>(&Class::of<display::ui::game::UIGame>(), std::move(data)));
 }
 
 }  // namespace shell::com::manager

@@ -1,6 +1,7 @@
 #include "shell/com/manager/LoadUIManager.h"
 
 #include "shell/com/display/map/UIMap2.h"
+#include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/display/ui/box/BoxSetting.h"
 #include "shell/com/manager/BoxManager.h"
 #include "shell/com/manager/WindowManager.h"
@@ -32,6 +33,7 @@ LoadUIManager::LoadUIManager() {
                                                                   : "ui_map2";
   bind(Class::of<display::map::UIMap2>(), {map, "ui"});
   bind(Class::of<display::ui::box::BoxSetting>(), {"box_setting", "box"});
+  bind(Class::of<display::ui::game::UIGame>(), {display::ui::game::UIGame::SKIN, "ui"});
 }
 
 const LoadUIManager::Binding* LoadUIManager::binding(const Class& cls) const {

@@ -1,22 +1,125 @@
 #include "shell/com/manager/SaveLoadManager.h"
 
+#include <cmath>
+#include <limits>
+
+#include "shell/com/manager/DelayClickManager.h"
+#include "shell/com/vo/GameVO.h"
+#include "shell/mobileTool/file/MobileSaveLoad.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "rt/io/Files.h"
+#include "rt/codec/Base64.h"
+#include "rt/codec/Json.h"
 
 namespace shell::com::manager {
 
 using qrm::myTools::debug::DebugText;
+using Json = rt::codec::Json::Value;
+
+namespace {
+
+// A decimal whole number that fits an int: digits with an optional minus.
+std::optional<int> wholeNumber(const std::string& s) {
+  std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+  if (i == s.size() || s.size() - i > 9) return std::nullopt;
+  for (std::size_t k = i; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return std::nullopt;
+  return std::stoi(s);
+}
+
+// "type_id_slot": the slot is everything after the second "_", "_" included.
+bool readEntry(const Json& e, SaveLoadGameManager::Table& into) {
+  if (!e.is_string()) return false;
+  const std::string& s = e.get_ref<const std::string&>();
+  std::size_t a = s.find('_');
+  if (a == std::string::npos) return false;
+  std::size_t b = s.find('_', a + 1);
+  if (b == std::string::npos) return false;
+  auto type = wholeNumber(s.substr(0, a));
+  auto id = wholeNumber(s.substr(a + 1, b - a - 1));
+  if (!type || !id) return false;
+  into[*type][*id] = s.substr(b + 1);
+  return true;
+}
+
+// A reaction time the meter could have taken: a whole number of 50 to 5000 ms.
+std::optional<int> sample(const Json& v) {
+  if (!v.is_number()) return std::nullopt;
+  double d = v.get<double>();
+  if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+  if (d < DelayClickManager::MIN_SAMPLE || d > DelayClickManager::MAX_SAMPLE) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+}  // namespace
 
 SaveLoadManager& SaveLoadManager::I() {
   static SaveLoadManager s;
   return s;
 }
 
+std::optional<SaveLoadManager::Content> SaveLoadManager::parse(const std::string& text) {
+  if (text.size() > MAX_FILE_BYTES) return std::nullopt;
+  auto plain = rt::codec::Base64::decodeToString(text);
+  if (!plain) return std::nullopt;
+  auto json = rt::codec::Json::parse(*plain);
+  if (!json || !json->is_object()) return std::nullopt;
+  Content c;
+  if (auto g = json->find("gameData"); g != json->end() && !g->is_null()) {
+    if (!g->is_array()) return std::nullopt;
+    SaveLoadGameManager::Table t;
+    // Entries that are no "type_id_slot" are skipped; the others still count.
+    for (const Json& e : *g) readEntry(e, t);
+    c.gameData = std::move(t);
+  }
+  if (auto k = json->find("clickData"); k != json->end() && k->is_array()) {
+    std::vector<int> list;
+    for (const Json& v : *k)
+      if (auto s = sample(v)) list.push_back(*s);
+    c.clickData = std::move(list);
+  }
+  if (auto v = json->find("version"); v != json->end() && v->is_string()) c.version = v->get<std::string>();
+  return c;
+}
+
+std::string SaveLoadManager::build() {
+  Json o = Json::object();
+  Json games = Json::array();
+  if (const auto& dict = SaveLoadGameManager::I().dict)
+    for (const auto& [type, ids] : *dict)
+      for (const auto& [id, slot] : ids) games.push_back(std::to_string(type) + "_" + std::to_string(id) + "_" + slot);
+  o["gameData"] = std::move(games);
+  const std::string& version = vo::GameVO::I().version;
+  o["version"] = version.empty() ? Json(nullptr) : Json(version);
+  if (const auto& click = DelayClickManager::I().data) o["clickData"] = *click;
+  return rt::codec::Base64::encode(rt::codec::Json::write(o));
+}
+
 void SaveLoadManager::load(std::function<void()> rHand, std::function<void()>) {
-  rt::io::readText(rt::io::Root::Storage, FILE_NAME, [rHand](const rt::io::TextResult& r) {
-    DebugText::I().print(r.ok ? "读取存档成功" : "载入存档失败");
-    if (rHand) rHand();
-  });
+  mobileTool::file::MobileSaveLoad file(FILE_NAME);
+  file.load(
+      [rHand](const std::string& text) {
+        DebugText::I().print("读取存档成功");
+        if (auto c = parse(text)) {
+          // All of it or nothing: the slots take effect once every entry was read.
+          if (c->gameData) SaveLoadGameManager::I().dict = std::move(c->gameData);
+          if (c->clickData) DelayClickManager::I().data = std::move(c->clickData);
+          if (c->version) vo::GameVO::I().version = *c->version;
+        } else {
+          DebugText::I().print("存档解析xml失败");
+        }
+        if (rHand) rHand();
+      },
+      [rHand] {
+        DebugText::I().print("载入存档失败");
+        if (rHand) rHand();
+      },
+      MAX_FILE_BYTES);
+}
+
+bool SaveLoadManager::save() {
+  mobileTool::file::MobileSaveLoad file(FILE_NAME);
+  // A failed write changes nothing in memory; the next save writes it all again.
+  return file.save(build(), [] { DebugText::I().print("保存失败"); });
 }
 
 }  // namespace shell::com::manager
