@@ -99,6 +99,19 @@ TEST_F(Boxes, OneAtATimeInTheOrderOfTheRequests) {
   EXPECT_EQ(boxLayer()->numChildren(), 0);
 }
 
+class BoxUnbound : public BoxBase {
+ public:
+  SHELL_CLASS(BoxUnbound)
+  explicit BoxUnbound(rt::Ref<rt::DisplayObject> skin = nullptr) : BoxBase(std::move(skin)) {}
+};
+
+TEST_F(Boxes, ABoxWithoutASkinIsDroppedAndTheNextShown) {
+  showBox(Class::of<BoxUnbound>());
+  showBox(Class::of<BoxA>());
+  ASSERT_EQ(boxLayer()->numChildren(), 1);
+  EXPECT_NE(dynamic_cast<BoxA*>(boxLayer()->getChildAt(0)), nullptr);
+}
+
 // A box disposed into the cache and later ended by a cache clear hands its
 // shade back once: the pool never holds one shade twice.
 TEST_F(Boxes, TheShadeGoesBackOnce) {

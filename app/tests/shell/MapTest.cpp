@@ -16,9 +16,14 @@ using shell::com::display::map::Building;
 using shell::com::vo::GameVO;
 using shell::com::vo::MapVO;
 
+// The map on a catalogue without games: every arrival at a building shows
+// the failure tip, and the map stays.
 class Map : public AppTest {
  protected:
-  void SetUp() override { startToMap(); }
+  void SetUp() override {
+    startToMap();
+    GameVO::I().playList.clear();
+  }
   // The texts of the tips on display.
   std::vector<std::string> tips() const {
     std::vector<std::string> out;

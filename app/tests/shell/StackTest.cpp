@@ -34,6 +34,18 @@ class TestScreen : public UISubLevel {
   }
   int dataSets = 0;
 };
+// A screen whose show completes only when told.
+class SlowScreen : public UISubLevel {
+ public:
+  SHELL_CLASS(SlowScreen)
+  explicit SlowScreen(rt::Ref<rt::DisplayObject> skin = nullptr) : UISubLevel(std::move(skin)) {}
+  void show(int, CallBack cb) override { pending = std::move(cb); }
+  void finish() {
+    CallBack cb = std::move(pending);
+    if (cb) cb();
+  }
+  CallBack pending;
+};
 class UnboundScreen : public UISubLevel {
  public:
   SHELL_CLASS(UnboundScreen)
@@ -46,6 +58,7 @@ class Stack : public AppTest {
     startToMap();
     loadTestLib();
     LoadUIManager::I().bind(Class::of<TestScreen>(), {"test.screen", "ui"});
+    LoadUIManager::I().bind(Class::of<SlowScreen>(), {"test.screen", "ui"});
     auto& bus = MyEventDispatcher::I();
     bus.addEventListener(MyEvent::UPDATE_TOOL_BAR, [this](rt::Event& e) {
       toolBar.push_back(static_cast<MyEvent&>(e).data.as<Class>());
@@ -147,6 +160,22 @@ TEST_F(Stack, AnUnboundClassDoesNotBlockLaterRequests) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "没有绑定界面： UnboundScreen"), lines.end());
   send(MyEvent::NEXT_UI, &Class::of<TestScreen>());
   EXPECT_NE(dynamic_cast<TestScreen*>(WindowManager::I().current()), nullptr);
+}
+
+TEST_F(Stack, RequestsDuringAChangeAreDropped) {
+  auto* first = map();
+  send(MyEvent::NEXT_UI, &Class::of<SlowScreen>());
+  EXPECT_TRUE(WindowManager::I().changing());
+  auto* slow = dynamic_cast<SlowScreen*>(WindowManager::I().content->getChildAt(1));
+  ASSERT_NE(slow, nullptr);
+  EXPECT_EQ(first->parent(), WindowManager::I().content.get()) << "the previous screen leaves when the show completes";
+  send(MyEvent::NEXT_UI, &Class::of<TestScreen>());
+  send(MyEvent::PREV_UI);
+  slow->finish();
+  EXPECT_FALSE(WindowManager::I().changing());
+  EXPECT_EQ(WindowManager::I().current(), slow);
+  EXPECT_EQ(WindowManager::I().stack().size(), 1u);
+  EXPECT_EQ(first->parent(), nullptr);
 }
 
 TEST_F(Stack, ClearingTheCacheEndsOnlyThePooledScreens) {

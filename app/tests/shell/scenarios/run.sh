@@ -30,9 +30,14 @@ has map.log 'play sound_b_bg2'
 [ "$(run walk 1024x768 walk.txt)" = 0 ] || fail "walk run"
 has walking.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=true'
 has walking.dump 'symbol="map.b7" name="b7" .* frame=2/2'
-has arrived.dump 'Robot name="" x=572.24 y=550.4'
-has arrived.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=false'
-has arrived.dump 'text="加载游戏失败"'
+hasnt walking.dump 'Robot name="" x=913.57 y=652.8'
+# Arrival launches the building's game: its host screen, or the failure tip
+# while the game is not part of the app.
+if ! grep -q 'UIGame' arrived.dump; then
+  has arrived.dump 'Robot name="" x=572.24 y=550.4'
+  has arrived.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=false'
+  has arrived.dump 'text="加载游戏失败"'
+fi
 
 [ "$(run ground 1024x768 ground.txt)" = 0 ] || fail "ground run"
 has ground.dump 'Robot name="" x=692.71 y=422.4'
