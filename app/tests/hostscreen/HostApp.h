@@ -1,0 +1,142 @@
+#pragma once
+// The real shell on a headless host with the shell's, framework's, host
+// screen's and fixture game's libraries, its own storage and documents
+// folders, and the fixture game hosted under a catalogue id for the test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "fixture/Kva_fixture.h"
+#include "rt/assets/Library.h"
+#include "rt/host/HeadlessHost.h"
+#include "rt/host/ScriptRunner.h"
+#include "rt/host/TreeDump.h"
+#include "rt/io/Files.h"
+#include "rt/native/Native.h"
+#include "shell/Kelvara_Android.h"
+#include "shell/Start.h"
+#include "shell/com/display/map/UIMap2.h"
+#include "shell/com/display/ui/game/UIGame.h"
+#include "shell/com/manager/DelayClickManager.h"
+#include "shell/com/manager/LoadGameManager.h"
+#include "shell/com/manager/SaveLoadGameManager.h"
+#include "shell/com/manager/ShareManager.h"
+#include "shell/com/manager/WindowManager.h"
+
+namespace hosttest {
+
+namespace fs = std::filesystem;
+
+inline void loadLibraries() {
+  const std::string src = KELVARA_SOURCE_ROOT;
+  for (const auto& [cls, file] : {std::pair{"ui_map2", src + "/assets/shell/shell.lib.json"},
+                                  std::pair{"b_box", src + "/assets/framework/framework.lib.json"},
+                                  std::pair{"ui_game", src + "/assets/hostscreen/hostscreen.lib.json"},
+                                  std::pair{"fix.s_cover", std::string(FIXTURE_DIR) + "/fixture.lib.json"}})
+    if (!rt::assets::Library::hasClass(cls))
+      ASSERT_TRUE(rt::assets::Library::load(file)) << rt::assets::Library::error();
+}
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Game id whose building hosts the fixture game (no game of the app has it yet).
+constexpr int FIXTURE_ID = 1;
+
+inline void resetHostState() {
+  using namespace shell::com::manager;
+  SaveLoadGameManager::reset();
+  DelayClickManager::reset();
+  ShareManager::reset();
+}
+
+class HostApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = (fs::temp_directory_path() / ("kelvara-host-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+               .string();
+    storage = base + "/storage";
+    documents = base + "/documents";
+    fs::create_directories(storage);
+    fs::create_directories(documents);
+    shell::com::manager::LoadGameManager::I().setEntryClass(
+        2, FIXTURE_ID, [] { return rt::Ref<rt::DisplayObject>(rt::make<fixture::Kva_fixture>()); });
+    resetHostState();
+    rt::native::CallLog::clear();
+    rt::native::DebugLog::clear();
+  }
+  void makeHost(int w = 1024, int h = 768, const std::string& profile = "android") {
+    host = std::make_unique<rt::host::HeadlessHost>(w, h);
+    rt::native::Device::setProfile(*rt::native::DeviceProfile::named(profile));
+    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
+    rt::io::setRoot(rt::io::Root::Storage, storage);
+    rt::io::setRoot(rt::io::Root::Documents, documents);
+    loadLibraries();
+  }
+  void startToMap(int w = 1024, int h = 768) {
+    makeHost(w, h);
+    root = shell::start(host->stage());
+    host->advance(9000);
+    ASSERT_NE(map(), nullptr);
+  }
+  // Ends the app as a restart would: the state in memory goes, the files stay.
+  void stopApp() {
+    // A game still running ends with its screen, so the next app starts clean.
+    if (host && shell::com::manager::WindowManager::exists())
+      if (auto* g = game()) g->destory();
+    shell::stop();
+    root.reset();
+    host.reset();
+    resetHostState();
+  }
+  void TearDown() override {
+    stopApp();
+    shell::com::manager::LoadGameManager::I().setEntryClass(2, FIXTURE_ID, nullptr);
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
+
+  shell::com::display::map::UIMap2* map() const {
+    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
+  }
+  shell::com::display::ui::game::UIGame* game() const {
+    return dynamic_cast<shell::com::display::ui::game::UIGame*>(shell::com::manager::WindowManager::I().current());
+  }
+  void walkTo(int id) {
+    rt::Rectangle r = map()->building(id)->hot->getBounds(&host->stage());
+    host->tap(r.x + r.width / 2, r.y + r.height / 2);
+    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
+    host->stepFrame();
+  }
+  // Taps the centre of the first visible object of that name; false when there is none.
+  bool tapName(const std::string& name) {
+    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
+    if (!o) return false;
+    rt::Rectangle r = o->getBounds(&host->stage());
+    host->tap(r.x + r.width / 2, r.y + r.height / 2);
+    host->stepFrame();
+    return true;
+  }
+  std::string saveText() const { return readFile(storage + "/kelvara.txt"); }
+
+  std::unique_ptr<rt::host::HeadlessHost> host;
+  rt::Ref<shell::Kelvara_Android> root;
+  std::string base, storage, documents;
+};
+
+}  // namespace hosttest
