@@ -11,6 +11,7 @@
 #include "shell/com/manager/LoadUIManager.h"
 #include "shell/com/manager/VolumeManager.h"
 #include "shell/com/manager/WindowManager.h"
+#include "shell/com/display/ui/UISubLevel.h"
 #include "shell/qrm/myTools/tool/SoundController.h"
 #include "shell/com/vo/GameVO.h"
 #include "leaderboard/rankUI/RankManager.h"
@@ -42,6 +43,12 @@ rt::Ref<Kelvara_Android> start(rt::Stage& stage, const std::string& assetsDir) {
 
 void release() {
   using namespace com::manager;
+  if (WindowManager::exists()) {
+    // The screens end for good, a running game with its host screen.
+    WindowManager::I().oc.clear();
+    if (rt::Ref<com::display::ui::UISubLevel> shown = WindowManager::I().current()) shown->destory();
+  }
+  if (BoxManager::exists()) BoxManager::I().oc.clear();
   WindowManager::destory();
   BoxManager::destory();
   EffectManager::destory();
