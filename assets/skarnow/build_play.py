@@ -96,6 +96,9 @@ def scene_game():
         {"name": "name_txt", "text": text([-70, 72, 140, 30], "嘟嘟 Dudu", 22, "#FFFFFF", bold=True)},
         {"name": "power_mc", "symbol": "skn.power", "x": 0, "y": 50},
     ]}
+    # A clip, so that presses on it reach it as their target; drawn fully transparent.
+    S["skn.click_hot"] = {"kind": "sprite", "children": [
+        {"name": "area", "shape": {"rect": [0, 0, 1024, 680], "fill": "#FFFFFF"}, "alpha": 0}]}
     x, y, w, h = RANGE
     S["skn.scene_game"] = {"kind": "sprite", "children": sea() + [
         {"name": "containerFish", "symbol": "wk.holder"},
@@ -106,7 +109,7 @@ def scene_game():
         {"name": "hp", "symbol": "skn.hp", "x": 420, "y": 50},
         {"name": "score_label", "text": text([730, 8, 260, 28], "得分 Score", 22, "#FFFFFF", bold=True)},
         {"name": "score_mc", "symbol": "wk.holder", "x": 860, "y": 60},
-        {"name": "clickHot", "y": 88, "shape": {"rect": [0, 0, 1024, 680], "fill": "#FFFFFF"}, "alpha": 0},
+        {"name": "clickHot", "symbol": "skn.click_hot", "y": 88},
         {"name": "range", "x": x, "y": y, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0},
     ]}
 
