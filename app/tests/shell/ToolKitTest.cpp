@@ -166,6 +166,17 @@ TEST_F(ToolKit, TouchButtonFrames) {
   }
 }
 
+// A view pins itself while it is constructed; made either way it is freed
+// once nothing holds it.
+TEST_F(ToolKit, ViewsAreFreedOnceDropped) {
+  int before = rt::live::count<ui::TouchScreenButton>();
+  pools::create<ui::TouchScreenButton>(ui::SkinView::linked("test.btn3"));
+  EXPECT_EQ(rt::live::count<ui::TouchScreenButton>(), before);
+  rt::make<ui::TouchScreenButton>(ui::SkinView::linked("test.btn3"));
+  host.stepFrame();
+  EXPECT_EQ(rt::live::count<ui::TouchScreenButton>(), before);
+}
+
 TEST_F(ToolKit, BuildListStopsAtTheFirstGap) {
   auto parts = rt::assets::Library::createClip("test.parts");
   EXPECT_EQ(util::MyMaths::buildList(parts.get()).size(), 3u);

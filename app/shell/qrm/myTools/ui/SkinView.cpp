@@ -1,11 +1,20 @@
 #include "shell/qrm/myTools/ui/SkinView.h"
 
 #include "rt/assets/Library.h"
+#include "rt/time/Runtime.h"
 
 namespace shell::qrm::myTools::ui {
 
 SkinView::SkinView(rt::Ref<rt::DisplayObject> skin, bool replace) : skin_(std::move(skin)) {
   retain();  // a dispatch in the skin during construction must not free the view
+  // pools::create lets the pin go at once; a view made otherwise is let go
+  // on the next frame, so it is never kept alive by its pin.
+  if (rt::Runtime::exists()) {
+    rt::Weak<SkinView> w(this);
+    rt::Runtime::current().post([w] {
+      if (SkinView* v = w.get()) v->unpin();
+    });
+  }
   if (!skin_) return;
   rt::DisplayObjectContainer* parent = skin_->parent();
   if (replace && parent) {
