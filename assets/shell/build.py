@@ -269,6 +269,16 @@ def place_houses(w, h, centres, keep_out):
                 best, best_bad = (ox, oy), bad
             if bad == 0:
                 break
+        if best_bad:  # a finer search, nearest first
+            fine = sorted(((dx, dy) for dx in range(-150, 151, 6) for dy in range(-70, 101, 4)),
+                          key=lambda o: math.hypot(o[0], o[1] - 20))
+            for dx, dy in fine:
+                rs = house_rects(cx + dx, cy + dy)
+                if any(r[0] < SEA + 2 or r[1] < SEA + 2 or r[0] + r[2] > w - SEA - 2 or r[1] + r[3] > h - SEA - 2 for r in rs):
+                    continue
+                if not any(rects_overlap(r, t) for r in rs for t in taken):
+                    best, best_bad = (cx + dx, cy + dy), 0
+                    break
         if best_bad:
             print("warning: %dx%d building %d overlaps (%d)" % (w, h, n, best_bad))
         placed[n] = best
