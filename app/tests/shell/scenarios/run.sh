@@ -1,9 +1,12 @@
 #!/bin/sh
-# Headless scenarios of the real app: run.sh KELVARA ENCIPHER SOURCE_ROOT WORK
+# Headless scenarios of the real app: run.sh KELVARA ENCIPHER SOURCE_ROOT WORK KEYS_HEADER
 # The debug-mode scenario enciphers its configuration with the build's key
-# text, handed over in the environment variable KELVARA_PRIVATE_KET.
+# text, read from the generated header and handed to the tool in the
+# environment (never on a command line, never printed).
 set -u
-APP=$1 TOOL=$2 SRC=$3 WORK=$4
+APP=$1 TOOL=$2 SRC=$3 WORK=$4 KEYS=$5
+KELVARA_PRIVATE_KET=$(sed -n 's/^#define KELVARA_BUILD_PRIVATE_KET "\(.*\)"$/\1/p' "$KEYS")
+export KELVARA_PRIVATE_KET
 HERE=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK" || exit 1
 fail() { echo "FAIL: $*" >&2; exit 1; }
