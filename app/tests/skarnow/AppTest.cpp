@@ -158,5 +158,39 @@ TEST_F(AppTest, EveryShotMissesAndThePlayIsLost) {
   resultShareAndBack(0);
 }
 
+// Pictures for a look by eye: play with fish, words and a shell in flight, and the result.
+TEST_F(AppTest, LooksOfThePlayAndTheResult) {
+  toPlay();
+  Player player(host->stage(), [this](int n) {
+    for (int i = 0; i < n; ++i) host->stepFrame();
+  });
+  while (play() && !play()->isOver && play()->timer->curTime() < 40)
+    if (!player.shoot()) host->stepFrame();
+  // Hold fire until several fish with their words are in view.
+  auto inView = [] {
+    int n = 0;
+    for (auto& f : Fish::list) n += f->x() < 960;
+    return n;
+  };
+  for (int i = 0; i < 24 * 10 && play() && !play()->isOver && inView() < 4; ++i) host->stepFrame();
+  ASSERT_TRUE(play() && !play()->isOver);
+  rt::Point w = play()->dudu->position();
+  rt::Point p = Player::at(play(), w, -80);
+  host->stage().pointerDown(p.x, p.y);
+  for (int i = 0; i < 6; ++i) host->stepFrame();
+  host->stage().pointerUp(p.x, p.y);
+  for (int i = 0; i < 3; ++i) host->stepFrame();
+  p = Player::at(play(), w, -25);
+  host->stage().pointerDown(p.x, p.y);
+  for (int i = 0; i < 12; ++i) host->stepFrame();
+  ASSERT_TRUE(host->screenshot(std::string(SKARNOW_OUT) + "/skarnow_play.png"));
+  host->stage().pointerUp(p.x, p.y);
+  while (play() && !play()->isOver)
+    if (!player.shoot()) host->stepFrame();
+  for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
+  host->advance(500);
+  ASSERT_TRUE(host->screenshot(std::string(SKARNOW_OUT) + "/skarnow_result.png"));
+}
+
 }  // namespace
 }  // namespace skntest
