@@ -38,8 +38,9 @@ inline void loadLibraries() {
                                   std::pair{"b_box", src + "/assets/framework/framework.lib.json"},
                                   std::pair{"ui_game", src + "/assets/hostscreen/hostscreen.lib.json"},
                                   std::pair{"fix.s_cover", std::string(FIXTURE_DIR) + "/fixture.lib.json"}})
-    if (!rt::assets::Library::hasClass(cls))
+    if (!rt::assets::Library::hasClass(cls)) {
       ASSERT_TRUE(rt::assets::Library::load(file)) << rt::assets::Library::error();
+    }
 }
 
 inline std::string readFile(const std::string& path) {

@@ -249,7 +249,9 @@ TEST_P(HostFit, TheGameIsFittedAndMasked) {
   // Nothing of the game shows in the bands.
   rt::BitmapData shot(c.w, c.h, false, 0xFFFFFFFF);
   shot.draw(*game(), nullptr, true);
-  if (c.x > 1) EXPECT_EQ(shot.getPixel(5, c.h / 2), shot.getPixel(c.w - 5, c.h / 2));
+  if (c.x > 1) {
+    EXPECT_EQ(shot.getPixel(5, c.h / 2), shot.getPixel(c.w - 5, c.h / 2));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, HostFit, ::testing::Values(
