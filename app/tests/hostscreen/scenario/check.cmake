@@ -1,0 +1,19 @@
+# cmake -DKELVARA=... -DSCRIPT=... -DWORK=... -P check.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/storage ${WORK}/documents)
+execute_process(
+  COMMAND ${KELVARA} --headless --size 1024x768 --storage ${WORK}/storage
+          --documents ${WORK}/documents --script ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kelvara exited with ${rc}: ${err}")
+endif()
+file(READ ${WORK}/in-game.txt game)
+if(NOT game MATCHES "UIGame[^\n]*\n" OR NOT game MATCHES "Kva_skarnow")
+  message(FATAL_ERROR "the game host screen does not run the game:\n${game}")
+endif()
+file(READ ${WORK}/on-map.txt map)
+if(NOT map MATCHES "UIMap2" OR map MATCHES "Kva_skarnow")
+  message(FATAL_ERROR "leaving the game did not return to the map:\n${map}")
+endif()
