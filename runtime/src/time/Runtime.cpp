@@ -33,6 +33,7 @@ Runtime::Runtime(int stageWidth, int stageHeight, double frameRate)
   previous_ = top;
   top = this;
   Stage* s = new Stage(stageWidth, stageHeight, rate_);
+  s->endConstruction();
   s->trackLive(typeid(Stage));
   s->retain();
   stage_.reset(s);

@@ -50,3 +50,25 @@ TEST(Object, RefTakenInDestructorIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// A constructor that pins itself (as a dispatch inside a subtree being built
+// does) must not free the object it is building.
+struct SelfPinning : rt::EventDispatcher {
+  SelfPinning() {
+    rt::Ref<SelfPinning> pin(this);
+    dispatchEvent("built");
+  }
+};
+
+TEST(Object, RefTakenInConstructorDoesNotFreeTheObject) {
+  int base = rt::live::total();
+  {
+    auto p = rt::make<SelfPinning>();
+    EXPECT_EQ(p->refCount(), 1);
+  }
+  EXPECT_EQ(rt::live::total(), base);
+}
+
+}  // namespace

@@ -20,6 +20,9 @@ void releaseWeakBlock(WeakBlock* b) noexcept;
 
 class Object {
  public:
+  // Pinned while its constructor runs, so a Ref taken there (a dispatch in a
+  // subtree being built) never frees it; make<T>() ends the pin.
+  static constexpr int kConstructionPin = 1 << 20;
   Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -30,6 +33,8 @@ class Object {
     if (--refs_ == 0) destroySelf();
   }
   int refCount() const noexcept { return refs_; }
+  // For objects made with new instead of make<T>(): ends the construction pin.
+  void endConstruction() noexcept { if (refs_ >= kConstructionPin) refs_ -= kConstructionPin; }
 
   WeakBlock* weakBlock() const;
 
@@ -38,7 +43,7 @@ class Object {
 
  private:
   void destroySelf() const noexcept;
-  mutable int refs_ = 0;
+  mutable int refs_ = kConstructionPin;
   mutable WeakBlock* weak_ = nullptr;
   mutable bool weakHeld_ = false;
   const std::type_info* liveType_ = nullptr;
@@ -109,6 +114,7 @@ class Weak {
 template <class T, class... A>
 Ref<T> make(A&&... a) {
   T* p = new T(std::forward<A>(a)...);
+  p->endConstruction();
   p->trackLive(typeid(T));
   return Ref<T>(p);
 }
