@@ -275,6 +275,19 @@ TEST_F(SaveFile, AWriteThatDiesMidwayLeavesTheOldFileWhole) {
   EXPECT_EQ(slot(2, 6), "first");
 }
 
+TEST_F(SaveFile, AFileTooBigToReadBackIsNotWritten) {
+  SaveLoadGameManager::I().save(2, 6, "small");
+  std::string before = readRaw();
+  SaveLoadGameManager::I().save(2, 7, std::string(SaveLoadManager::MAX_FILE_BYTES, 'x'));
+  EXPECT_EQ(debugLines().back(), "保存失败");
+  EXPECT_EQ(readRaw(), before) << "the readable file stays";
+  SaveLoadGameManager::I().save(2, 7, "small again");
+  clearState();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(slot(2, 6), "small");
+  EXPECT_EQ(slot(2, 7), "small again");
+}
+
 TEST_F(SaveFile, AFailedWriteKeepsTheSlotsAndTheNextSaveWritesThemAll) {
   // The storage root is a file, so nothing can be written under it.
   std::string blocked = dir + "/blocked";

@@ -118,8 +118,15 @@ void SaveLoadManager::load(std::function<void()> rHand, std::function<void()>) {
 
 bool SaveLoadManager::save() {
   mobileTool::file::MobileSaveLoad file(FILE_NAME);
+  auto failed = [] { DebugText::I().print("保存失败"); };
+  std::string text = build();
+  // A file too big to be read back is not written: the readable one stays.
+  if (text.size() > MAX_FILE_BYTES) {
+    failed();
+    return false;
+  }
   // A failed write changes nothing in memory; the next save writes it all again.
-  return file.save(build(), [] { DebugText::I().print("保存失败"); });
+  return file.save(text, failed);
 }
 
 }  // namespace shell::com::manager
