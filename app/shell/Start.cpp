@@ -7,6 +7,9 @@
 #include "shell/com/manager/AdvertisementManager.h"
 #include "shell/com/manager/BoxManager.h"
 #include "shell/com/manager/DataEyeManager.h"
+#include "shell/com/manager/DelayClickManager.h"
+#include "shell/com/manager/SaveLoadGameManager.h"
+#include "shell/com/manager/ShareManager.h"
 #include "shell/com/manager/EffectManager.h"
 #include "shell/com/manager/LoadUIManager.h"
 #include "shell/com/manager/VolumeManager.h"
@@ -70,6 +73,9 @@ void stop() {
   com::vo::GameVO::reset();
   DataEyeManager::reset();
   AdvertisementManager::reset();
+  SaveLoadGameManager::reset();
+  DelayClickManager::reset();
+  ShareManager::reset();
   leaderboard::rankUI::RankManager::reset();
   promotion::spread::SpreadManager::reset();
   mobileTool::vo::AppVO::reset();
