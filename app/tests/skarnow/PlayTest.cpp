@@ -219,4 +219,48 @@ TEST_F(PlayTest, PauseFreezesThePlayAndResumeGoesOn) {
   EXPECT_GT(s->timer->ticks(), ticks);
 }
 
+TEST_F(PlayTest, TimeUpWhileTheNextWordWaitsAsksNoMoreAndSmokesEveryFish) {
+  toPlay(13);
+  SceneGame* s = play();
+  s->fishCreator->destory();
+  s->timer->setCurTime(119);
+  for (int i = 0; i < 24 && s->timer->ticks() != 23; ++i) frames(1);
+  ASSERT_EQ(s->timer->ticks(), 23u);  // the last second of play ends with the next frame
+  wave({{1, {600, 200}}, {2, {700, 300}}});
+  Fish::list.front()->wordVO = s->queVO;
+  hit(Fish::list.front().get(), 100);
+  ASSERT_EQ(s->queVO, nullptr);
+  int score = GameSingleton::I()->gameScore;
+  wave({{1, {600, 200}}, {3, {700, 300}}});
+  frames(1);
+  EXPECT_TRUE(s->isOver);
+  EXPECT_TRUE(GameSingleton::I()->win);
+  EXPECT_TRUE(Fish::list.empty());
+  frames(24);
+  EXPECT_EQ(s->queVO, nullptr);
+  EXPECT_EQ(GameSingleton::I()->gameScore, score);
+  toEnd();
+  EXPECT_EQ(count("sound_b_win"), 1);
+}
+
+TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
+  toPlay(17);
+  Player player(stage(), [this](int n) { frames(n); });
+  for (int i = 0; i < 40 && Bullet::list.empty(); ++i) {
+    player.miss();
+    frames(1);
+  }
+  ASSERT_FALSE(Fish::list.empty());
+  ASSERT_FALSE(Bullet::list.empty());
+  host->end();
+  EXPECT_TRUE(Fish::list.empty());
+  EXPECT_TRUE(Bullet::list.empty());
+  EXPECT_FALSE(games::wordkit::SoundPlayer::exists());
+  EXPECT_FALSE(GameSingleton::exists());
+  bool bgStopped = false;
+  for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop skn.s_bg", 0) == 0;
+  EXPECT_TRUE(bgStopped) << testing::PrintToString(audio.log());
+  frames(48);  // nothing of the game runs on
+}
+
 }  // namespace skntest
