@@ -28,8 +28,10 @@ void FishCreator::destory() {
 
 void FishCreator::endTimer() {
   if (timer) {
-    rt::Ref<framework::utils::Heartbeat> t = std::move(timer);
-    t->destory();
+    timer->destory();
+    // Held until the next wave: this may run inside the old heartbeat's own
+    // tick, which still touches itself after its handler returns.
+    retired_ = std::move(timer);
   }
 }
 

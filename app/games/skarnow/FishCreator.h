@@ -27,6 +27,7 @@ class FishCreator : public rt::Object {
 
  private:
   void endTimer();
+  rt::Ref<framework::utils::Heartbeat> retired_;
   bool pause_ = false;
   bool destoryed_ = false;
 };
