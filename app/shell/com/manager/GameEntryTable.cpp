@@ -18,6 +18,9 @@ GameEntryTable::Maker entry() {
 }
 }  // namespace
 
+// One line per game; a game that joins the app adds its include above and
+// turns its commented line into an entry. Ids without a line launch nothing
+// and show "加载游戏失败".
 GameEntryTable::Table GameEntryTable::entries() {
   constexpr int T = GameConst::GAME_TYPE;
   return {
