@@ -158,6 +158,33 @@ TEST_F(AppTest, EveryShotMissesAndThePlayIsLost) {
   resultShareAndBack(0);
 }
 
+TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
+  toPlay();
+  for (int i = 0; i < 24 * 10 && Fish::list.empty(); ++i) host->stepFrame();
+  ASSERT_FALSE(Fish::list.empty());
+  ASSERT_TRUE(tapName("back_btn"));
+  host->advance(500);
+  EXPECT_TRUE(GameSingleton::I()->pause);
+  rt::Ref<Fish> f = Fish::list.front();
+  double x = f->x();
+  double t = play()->timer->curTime();
+  host->advance(3000);
+  EXPECT_EQ(f->x(), x);
+  EXPECT_EQ(play()->timer->curTime(), t);
+  ASSERT_TRUE(tapName("no_btn")) << rt::host::TreeDump::text(host->stage());
+  host->advance(500);
+  EXPECT_FALSE(GameSingleton::I()->pause);
+  EXPECT_LT(f->x(), x);
+  ASSERT_TRUE(tapName("back_btn"));
+  host->advance(500);
+  ASSERT_TRUE(tapName("yes_btn"));
+  host->stepFrame();
+  ASSERT_NE(map(), nullptr);
+  EXPECT_FALSE(GameSingleton::exists());
+  EXPECT_TRUE(Fish::list.empty());
+  EXPECT_TRUE(games::skarnow::Bullet::list.empty());
+}
+
 // Pictures for a look by eye: play with fish, words and a shell in flight, and the result.
 TEST_F(AppTest, LooksOfThePlayAndTheResult) {
   toPlay();
