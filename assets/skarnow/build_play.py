@@ -91,7 +91,7 @@ def scene_game():
     S["skn.dudu"] = {"kind": "sprite", "children": [
         {"name": "rock", "shape": {"path": "M -90 70 C -80 10 -30 -10 10 0 C 60 10 90 40 96 70 Z",
                                    "fill": "#8D6E63", "stroke": "#5D4037", "strokeWidth": 4}},
-        {"name": "body", "emoji": "🧒", "size": 78, "x": -10, "y": -16},
+        {"name": "body", "emoji": "🧒", "size": 78, "x": -34, "y": -16},
         {"name": "st_mc", "symbol": "skn.dudu_figure", "x": 0, "y": 0},
         {"name": "name_txt", "text": text([-70, 72, 140, 30], "嘟嘟 Dudu", 22, "#FFFFFF", bold=True)},
         {"name": "power_mc", "symbol": "skn.power", "x": 0, "y": 50},
