@@ -81,12 +81,20 @@ void releaseFonts() {
   f.context = nullptr;
   f.map = nullptr;
   pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-  FcFini();
+  // Not cairo_debug_reset_static_data() nor FcFini(): they assert or free
+  // under a font face still held (a text field outliving its runtime).
+  // What the font libraries keep to the end is suppressed below instead.
 }
 #endif
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font libraries' own caches live to the process end by design.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libpango\nleak:libharfbuzz.so\n";
+}
+#endif
 
 void configureFonts() {
   Fonts& f = fonts();
