@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -92,7 +93,7 @@ TEST(Libcheck, RendersEveryLabelledFrame) {
   rt::Runtime runtime;
   rt::assets::Library::clear();
   ASSERT_TRUE(rt::assets::Library::load(kDemo));
-  auto dir = std::filesystem::temp_directory_path() / "libcheck_render_test";
+  auto dir = std::filesystem::temp_directory_path() / ("libcheck_render_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   auto files = libcheck::renderSymbol("demo.btn_play", dir.string());
   std::vector<std::string> names;

@@ -1,6 +1,8 @@
 #pragma once
 // A small asset library for unit tests: clips of known frame counts, buttons
 // of one to three frames and a label skin, written once to a temporary file.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +13,9 @@ namespace shelltest {
 
 inline void loadTestLib() {
   if (rt::assets::Library::hasClass("test.clip20")) return;
-  auto path = std::filesystem::temp_directory_path() / "kelvara-shell-test.lib.json";
+  // One file per process: ctest runs the tests of this program side by side.
+  auto path = std::filesystem::temp_directory_path() /
+              ("kelvara-shell-test-" + std::to_string(::getpid()) + ".lib.json");
   std::ofstream(path) << R"({"prefix": "test", "symbols": {
     "test.clip20": {"kind": "clip", "frames": 20, "layers": [{"name": "dot", "shape": {"circle": [0, 0, 5], "fill": "#FF0000"}}]},
     "test.btn1": {"kind": "clip", "frames": 1, "layers": [{"name": "face", "shape": {"rect": [0, 0, 40, 40], "fill": "#FF0000"}}]},
