@@ -244,6 +244,8 @@ TEST_F(PlayTest, TimeUpWhileTheNextWordWaitsAsksNoMoreAndSmokesEveryFish) {
 }
 
 TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
+  frames(1);
+  int before = rt::live::total();
   toPlay(17);
   Player player(stage(), [this](int n) { frames(n); });
   for (int i = 0; i < 40 && Bullet::list.empty(); ++i) {
@@ -261,6 +263,8 @@ TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
   for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop skn.s_bg", 0) == 0;
   EXPECT_TRUE(bgStopped) << testing::PrintToString(audio.log());
   frames(48);  // nothing of the game runs on
+  host->requests.clear();
+  EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
 }
 
 }  // namespace skntest
