@@ -30,15 +30,14 @@ void Heartbeat::destory() {
 
 void Heartbeat::tick() {
   if (pause_ || destoryed_) return;
+  // The handler may end this heartbeat (and drop its owner's reference).
+  rt::Ref<Heartbeat> keep(this);
   if (second == 0) {
     if (handle) handle();
   } else {
     auto period = static_cast<std::uint64_t>(std::floor(vo::AppVO::FPS * second));
     // A period under one frame never calls (and must not divide by zero).
-    if (period > 0 && count_ % period == 0) {
-      rt::Ref<Heartbeat> keep(this);
-      if (handle) handle();
-    }
+    if (period > 0 && count_ % period == 0 && handle) handle();
   }
   ++count_;
 }

@@ -224,6 +224,23 @@ TEST_F(UtilsTest, HeartbeatPeriods) {
   EXPECT_EQ(every, 4);
 }
 
+// The handler ends its heartbeat and drops the only reference to it.
+TEST_F(UtilsTest, HeartbeatEndedInsideItsOwnHandler) {
+  for (double second : {0.0, 0.5}) {
+    int calls = 0;
+    rt::Ref<utils::Heartbeat> hb;
+    hb = rt::make<utils::Heartbeat>(second, [&] {
+      ++calls;
+      hb->destory();
+      hb.reset();
+    });
+    frames(30);
+    EXPECT_EQ(calls, 1) << second;
+    EXPECT_EQ(hb, nullptr);
+  }
+  EXPECT_EQ(rt::live::count<utils::Heartbeat>(), 0);
+}
+
 TEST_F(UtilsTest, HeartbeatPauseStopsTheCount) {
   int calls = 0;
   auto hb = rt::make<utils::Heartbeat>(1, [&] { ++calls; });
