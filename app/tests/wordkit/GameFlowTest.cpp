@@ -39,17 +39,18 @@ namespace {
 struct Game {
   std::function<rt::Ref<display::GameMain>()> make;
   std::function<bool()> exists;  // the game's GameSingleton
+  bool standIn;  // its play scene is still the stand-in that ends at once
 };
 
 template <class K, class S>
-Game game() {
-  return {[] { return rt::Ref<display::GameMain>(rt::make<K>()); }, [] { return S::exists(); }};
+Game game(bool standIn = true) {
+  return {[] { return rt::Ref<display::GameMain>(rt::make<K>()); }, [] { return S::exists(); }, standIn};
 }
 
 const std::vector<Game>& allGames() {
   namespace g = games;
   static const std::vector<Game> list = {
-      game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(),
+      game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
       game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
       game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(),
@@ -137,6 +138,13 @@ TEST_F(GameFlowTest, EveryGameGoesFromCoverToEndAndBack) {
       want = std::min<std::size_t>(10, records);
     EXPECT_EQ(wordCount(), want);
 
+    if (!g.standIn) {  // a real play runs on; its own tests play it to the end
+      host->end();
+      EXPECT_FALSE(g.exists());
+      host->requests.clear();
+      audio.clearLog();
+      continue;
+    }
     toEnd();
     EXPECT_EQ(end()->content->symbolName(), c.endSkin);
     EXPECT_FALSE(SoundPlayer::exists());  // the play scene dropped it
@@ -320,8 +328,12 @@ TEST_F(GameFlowTest, GamesLeaveNothingBehind) {
   for (const Game& g : allGames()) {
     launch(g);
     tapStart();
-    toEnd();
-    tapObject(end()->cover_btn->content.get());
+    if (g.standIn) {
+      toEnd();
+      tapObject(end()->cover_btn->content.get());
+    } else {
+      frames(48);  // into the play
+    }
     host->end();
   }
   host->requests.clear();
