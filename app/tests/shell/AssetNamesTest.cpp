@@ -18,15 +18,15 @@ TEST(ShellAssets, EveryNameTheCodeAsksForExists) {
   };
   for (const char* map : {"ui_map2", "ui_map2_ip4", "ui_map2_ip5"}) {
     std::vector<std::string> top{"setting_btn", "containerObject", "arrow", "range", "doorHot"};
-    for (int n = 1; n <= 13; ++n) top.push_back("c" + std::to_string(n));
-    for (int n : {2, 3, 4, 6}) top.push_back("b" + std::to_string(n));
+    for (int n = 1; n <= 13; ++n) top.push_back(std::string("c").append(std::to_string(n)));
+    for (int n : {2, 3, 4, 6}) top.push_back(std::string("b").append(std::to_string(n)));
     parts(map, top);
     auto skin = Library::createClip(map);
     auto* objects = dynamic_cast<rt::DisplayObjectContainer*>(skin->getChildByName("containerObject"));
     ASSERT_NE(objects, nullptr);
     for (int n = 1; n <= 13; ++n) {
       if (shell::com::display::map::UIMap2::inMapSkin(n)) continue;
-      auto* b = dynamic_cast<rt::MovieClip*>(objects->getChildByName("b" + std::to_string(n)));
+      auto* b = dynamic_cast<rt::MovieClip*>(objects->getChildByName(std::string("b").append(std::to_string(n))));
       ASSERT_NE(b, nullptr) << map << " b" << n;
       EXPECT_EQ(b->totalFrames(), 2);
     }
