@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/skarnow/QuestionCreator.h"
+#include "games/wordkit/StateSingleton.h"
 #include "games/wordkit/WordState.h"
 
 namespace games::skarnow {
@@ -11,12 +12,9 @@ namespace games::skarnow {
 class Fish;
 class Bullet;
 
-class GameSingleton : public wordkit::WordState {
+class GameSingleton : public wordkit::WordState, public wordkit::StateSingleton<GameSingleton> {
  public:
   GameSingleton();
-  static rt::Ref<GameSingleton> I();
-  static void destory();
-  static bool exists();
 
   static inline const std::string NAME = "Skarnow_";
   static inline const std::string SHOOT = "Skarnow_发射";

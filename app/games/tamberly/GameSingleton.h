@@ -1,16 +1,14 @@
 #pragma once
 // The word-card matching game's state for one launch: created on first use, forgotten
 // when the host leaves the game.
+#include "games/wordkit/StateSingleton.h"
 #include "games/wordkit/WordState.h"
 
 namespace games::tamberly {
 
-class GameSingleton : public wordkit::WordState {
+class GameSingleton : public wordkit::WordState, public wordkit::StateSingleton<GameSingleton> {
  public:
   GameSingleton();
-  static rt::Ref<GameSingleton> I();
-  static void destory();
-  static bool exists();
 };
 
 }  // namespace games::tamberly

@@ -142,44 +142,34 @@ void DisplayObject::invalidate(unsigned what) {
 double DisplayObject::width() const { return boundsThrough(*this, localMatrix(), true).width; }
 double DisplayObject::height() const { return boundsThrough(*this, localMatrix(), true).height; }
 
+namespace {
 // The parent-space extent of the own-space bounds (bw, bh) under scale and rotation:
 //   W = |sx| bw |cos| + |sy| bh |sin|,  H = |sx| bw |sin| + |sy| bh |cos|.
 // Setting one solves for the scale that contributes most to it.
-void DisplayObject::setWidth(double w) {
-  if (!finite(w)) return;
-  Rectangle b = boundsThrough(*this, {}, true);
+void fitExtent(DisplayObject& o, double e, bool horizontal) {
+  if (!finite(e)) return;
+  Rectangle b = boundsThrough(o, {}, true);
   double c, s;
-  cosSin(rotation_, c, s);
+  cosSin(o.rotation(), c, s);
   c = std::fabs(c), s = std::fabs(s);
-  double sx = std::fabs(scaleX_), sy = std::fabs(scaleY_);
-  if (c >= s) {
+  // extent = |sx| bw kx + |sy| bh ky
+  double kx = horizontal ? c : s, ky = horizontal ? s : c;
+  bool solveX = horizontal ? kx >= ky : kx > ky;
+  double sx = std::fabs(o.scaleX()), sy = std::fabs(o.scaleY());
+  if (solveX) {
     if (b.width <= 0) return;
-    double v = std::max(0.0, (w - sy * b.height * s) / (b.width * c));
-    setScaleX(std::copysign(v, scaleX_));
+    double v = std::max(0.0, (e - sy * b.height * ky) / (b.width * kx));
+    o.setScaleX(std::copysign(v, o.scaleX()));
   } else {
     if (b.height <= 0) return;
-    double v = std::max(0.0, (w - sx * b.width * c) / (b.height * s));
-    setScaleY(std::copysign(v, scaleY_));
+    double v = std::max(0.0, (e - sx * b.width * kx) / (b.height * ky));
+    o.setScaleY(std::copysign(v, o.scaleY()));
   }
 }
+}  // namespace
 
-void DisplayObject::setHeight(double h) {
-  if (!finite(h)) return;
-  Rectangle b = boundsThrough(*this, {}, true);
-  double c, s;
-  cosSin(rotation_, c, s);
-  c = std::fabs(c), s = std::fabs(s);
-  double sx = std::fabs(scaleX_), sy = std::fabs(scaleY_);
-  if (c >= s) {
-    if (b.height <= 0) return;
-    double v = std::max(0.0, (h - sx * b.width * s) / (b.height * c));
-    setScaleY(std::copysign(v, scaleY_));
-  } else {
-    if (b.width <= 0) return;
-    double v = std::max(0.0, (h - sy * b.height * c) / (b.width * s));
-    setScaleX(std::copysign(v, scaleX_));
-  }
-}
+void DisplayObject::setWidth(double w) { fitExtent(*this, w, true); }
+void DisplayObject::setHeight(double h) { fitExtent(*this, h, false); }
 
 Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(root()); }
 

@@ -83,12 +83,7 @@ bool Sequence::step(double now) {
       stepStart_ = end;
       ++index_;
     } else {
-      auto fn = std::move(steps_[index_].vars.onComplete);
-      ++index_;
-      if (fn) {
-        scope::Guard g(scope_);
-        fn();
-      }
+      runCallStep();
     }
   }
   --inStep_;
@@ -97,6 +92,15 @@ bool Sequence::step(double now) {
     return false;
   }
   return index_ >= steps_.size();
+}
+
+void Sequence::runCallStep() {
+  auto fn = std::move(steps_[index_].vars.onComplete);
+  ++index_;
+  if (fn) {
+    scope::Guard g(scope_);
+    fn();
+  }
 }
 
 void Sequence::completeAll() {
@@ -113,12 +117,7 @@ void Sequence::completeAll() {
     } else if (kind == Step::Kind::Wait) {
       ++index_;
     } else {
-      auto fn = std::move(steps_[index_].vars.onComplete);
-      ++index_;
-      if (fn) {
-        scope::Guard g(scope_);
-        fn();
-      }
+      runCallStep();
     }
   }
   --inStep_;

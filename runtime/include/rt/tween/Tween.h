@@ -139,6 +139,8 @@ class Sequence : public Object {
     double seconds = 0;
     Vars vars;  // for a call, the function is vars.onComplete
   };
+  // Runs the call step at index_ and moves past it.
+  void runCallStep();
   void startStep(double now);
   void completeAll();  // the remaining steps at once, then onComplete
   void finish();
