@@ -1,9 +1,12 @@
 #include "shell/com/manager/AdvertisementManager.h"
 
+#include <memory>
+
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/util/MyMaths.h"
+#include "rt/core/Singletons.h"
 #include "rt/native/Ads.h"
 
 namespace shell::com::manager {
@@ -11,16 +14,22 @@ namespace shell::com::manager {
 using mobileTool::vo::AppVO;
 using qrm::myTools::util::MyMaths;
 
+namespace {
+std::unique_ptr<AdvertisementManager>& slot() {
+  static auto* s = new std::unique_ptr<AdvertisementManager>();
+  return *s;
+}
+}  // namespace
+
 AdvertisementManager& AdvertisementManager::I() {
-  static AdvertisementManager a;
-  return a;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<AdvertisementManager>(new AdvertisementManager()); }, &AdvertisementManager::reset, 0);
 }
 
 void AdvertisementManager::reset() {
   auto& ads = rt::native::Ads::instance();
   ads.removeEventListeners(rt::native::Ads::DISMISSED);
   ads.removeEventListeners(rt::native::Ads::FAILED);
-  I() = AdvertisementManager();
+  slot().reset();
 }
 
 void AdvertisementManager::init() {

@@ -1,21 +1,30 @@
 #include "shell/com/manager/DataEyeManager.h"
 
+#include <memory>
+
 #include "shell/com/GameConst.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/util/Num.h"
 #include "shell/mobileTool/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 #include "rt/native/Analytics.h"
 
 namespace shell::com::manager {
 
 using mobileTool::vo::AppVO;
 
+namespace {
+std::unique_ptr<DataEyeManager>& slot() {
+  static auto* s = new std::unique_ptr<DataEyeManager>();
+  return *s;
+}
+}  // namespace
+
 DataEyeManager& DataEyeManager::I() {
-  static DataEyeManager d;
-  return d;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DataEyeManager>(new DataEyeManager()); }, &DataEyeManager::reset, 0);
 }
 
-void DataEyeManager::reset() { I() = DataEyeManager(); }
+void DataEyeManager::reset() { slot().reset(); }
 
 void DataEyeManager::init(const std::string& key) {
   if (started || !AppVO::ANDROID() || AppVO::IS_PC()) return;

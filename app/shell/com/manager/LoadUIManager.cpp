@@ -1,5 +1,7 @@
 #include "shell/com/manager/LoadUIManager.h"
 
+#include <memory>
+
 #include "shell/com/display/map/UIMap2.h"
 #include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/display/ui/box/BoxSetting.h"
@@ -8,6 +10,7 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/ui/SkinView.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -21,8 +24,7 @@ std::unique_ptr<LoadUIManager>& slot() {
 }  // namespace
 
 LoadUIManager& LoadUIManager::I() {
-  if (!slot()) slot().reset(new LoadUIManager());
-  return *slot();
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<LoadUIManager>(new LoadUIManager()); }, &LoadUIManager::destory, 0);
 }
 
 void LoadUIManager::destory() { slot().reset(); }
