@@ -4,7 +4,7 @@
 
 #include "shell/com/display/map/UIMap2.h"
 #include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/display/ui/box/BoxSetting.h"
+#include "shell/com/display/ui/box/setting/BoxSetting.h"
 #include "shell/com/manager/BoxManager.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
@@ -34,7 +34,7 @@ LoadUIManager::LoadUIManager() {
                     : AppVO::IOS_TYPE == AppVO::IOS_TYPE_IPHONE5 ? "ui_map2_ip5"
                                                                   : "ui_map2";
   bind(Class::of<display::map::UIMap2>(), {map, "ui"});
-  bind(Class::of<display::ui::box::BoxSetting>(), {"box_setting", "box"});
+  bind(Class::of<display::ui::box::setting::BoxSetting>(), {"box_setting", "box"});
   bind(Class::of<display::ui::game::UIGame>(), {display::ui::game::UIGame::SKIN, "ui"});
 }
 
