@@ -318,9 +318,11 @@ TEST_F(PlayTest, PauseHidesEveryWordAndResumeShowsThemAgain) {
   // After the last answer no card is asked: pause and resume leave the cards alone.
   while (!s->isOver) answer(rightCard(s));
   ASSERT_EQ(s->current(), nullptr);
+  unsigned stopped = s->timer->ticks();
   event::GameEventDispatcher::send(event::GameEvent::PAUSE_GAME);
   event::GameEventDispatcher::send(event::GameEvent::RESUME_GAME);
-  EXPECT_TRUE(s->timer->ticks() == s->timer->ticks());
+  frames(24);
+  EXPECT_EQ(s->timer->ticks(), stopped);  // a stopped play's clock stays stopped
   toEnd();
   EXPECT_EQ(count("sound_b_win"), 1);
 }
