@@ -20,7 +20,8 @@ std::vector<rt::Ref<WordVO>> wordsOf(int n) {
   std::vector<rt::Ref<WordVO>> out;
   for (int i = 0; i < n; ++i) {
     out.push_back(rt::make<WordVO>());
-    out.back()->english = "w" + std::to_string(i);
+    out.back()->english = std::to_string(i);
+    out.back()->english.insert(0, "w");
   }
   return out;
 }
