@@ -20,8 +20,7 @@ std::vector<rt::Ref<WordVO>> wordsOf(int n) {
   std::vector<rt::Ref<WordVO>> out;
   for (int i = 0; i < n; ++i) {
     out.push_back(rt::make<WordVO>());
-    out.back()->english = std::to_string(i);
-    out.back()->english.insert(0, "w");
+    out.back()->english = std::string("w").append(std::to_string(i));
   }
   return out;
 }
