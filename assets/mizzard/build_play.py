@@ -170,7 +170,7 @@ def mosquito():
 
 
 def insecticide():
-    # A spray can up and to the right of the mosquito sends a cloud onto it; 24 frames.
+    # A spray can up and to the left of the mosquito sends a cloud onto it; 24 frames.
     can = [{"roundRect": [-20, -40, 40, 80, 10], "fill": RED, "stroke": "#B23A33", "strokeWidth": 3},
            {"rect": [-20, -12, 40, 22], "fill": "#FFFFFF"},
            {"rect": [-8, -54, 16, 14], "fill": "#90A4AE", "stroke": "#607D8B", "strokeWidth": 2},
@@ -180,22 +180,21 @@ def insecticide():
             {"circle": [22, 12, 24], "fill": "#E3F2FD", "fillAlpha": 0.85}]
     S["mzd.insecticide"] = {"kind": "clip", "frames": 24, "layers": [
         {"name": "can", "keys": [
-            {"at": 1, "shape": can, "x": 130, "y": -120, "rotation": -40, "alpha": 0, "tween": True},
-            {"at": 4, "x": 116, "y": -108, "rotation": -40, "alpha": 1, "tween": True},
-            {"at": 8, "x": 112, "y": -104, "rotation": -34, "tween": True},
-            {"at": 12, "x": 116, "y": -108, "rotation": -40, "tween": True},
-            {"at": 24, "x": 116, "y": -108, "rotation": -40, "alpha": 0}]},
-        {"name": "label_txt", "keys": [{"at": 4, "span": 17, "text": text([70, -84, 92, 28], "灭蚊", 20, "#B23A33", bold=True)}]},
+            {"at": 1, "shape": can, "x": -124, "y": -104, "rotation": 135, "alpha": 0, "tween": True},
+            {"at": 4, "x": -110, "y": -92, "rotation": 135, "alpha": 1, "tween": True},
+            {"at": 8, "x": -106, "y": -88, "rotation": 128, "tween": True},
+            {"at": 12, "x": -110, "y": -92, "rotation": 135, "tween": True},
+            {"at": 24, "x": -110, "y": -92, "rotation": 135, "alpha": 0}]},
         {"name": "puff1", "keys": [
-            {"at": 4, "shape": puff, "x": 80, "y": -74, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0.9, "tween": True},
-            {"at": 14, "x": 8, "y": -4, "scaleX": 1.5, "scaleY": 1.5, "alpha": 0.9, "tween": True},
+            {"at": 4, "shape": puff, "x": -76, "y": -60, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0.9, "tween": True},
+            {"at": 14, "x": -8, "y": -4, "scaleX": 1.5, "scaleY": 1.5, "alpha": 0.9, "tween": True},
             {"at": 24, "x": 0, "y": 0, "scaleX": 2.2, "scaleY": 2.2, "alpha": 0}]},
         {"name": "puff2", "keys": [
-            {"at": 8, "shape": puff, "x": 80, "y": -74, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0.8, "tween": True},
-            {"at": 18, "x": -16, "y": 10, "scaleX": 1.3, "scaleY": 1.3, "alpha": 0.8, "tween": True},
-            {"at": 24, "x": -20, "y": 14, "scaleX": 1.7, "scaleY": 1.7, "alpha": 0}]},
-        {"name": "stars", "keys": [{"at": 12, "emoji": "✨", "size": 56, "x": -40, "y": -30, "tween": True},
-                                   {"at": 24, "x": -50, "y": -44, "alpha": 0.3}]},
+            {"at": 8, "shape": puff, "x": -76, "y": -60, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0.8, "tween": True},
+            {"at": 18, "x": 16, "y": 10, "scaleX": 1.3, "scaleY": 1.3, "alpha": 0.8, "tween": True},
+            {"at": 24, "x": 20, "y": 14, "scaleX": 1.7, "scaleY": 1.7, "alpha": 0}]},
+        {"name": "stars", "keys": [{"at": 12, "emoji": "✨", "size": 56, "x": 40, "y": -30, "tween": True},
+                                   {"at": 24, "x": 50, "y": -44, "alpha": 0.3}]},
     ]}
 
 
