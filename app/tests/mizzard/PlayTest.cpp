@@ -414,6 +414,17 @@ TEST_F(PlayTest, LeavingAtAnyMomentLeavesNothingBehindAndASecondLaunchStartsClea
          p.tap(pick(t.play(), true));
          for (int i = 0; i < 24 * 5 && t.play()->step == 1; ++i) t.frames(1);
        }},
+      {"through the exit confirmation",
+       [](PlayTest& t, Player& p) {
+         p.tap(pick(t.play(), false));
+         t.frames(30);
+         t.tapObject(manager::GameBoxManager::I()->gameBox->back_btn->content.get());
+         t.frames(12);
+         auto* exit = dynamic_cast<display::box::BoxExit*>(manager::BoxManager::I()->box());
+         ASSERT_NE(exit, nullptr);
+         t.tapObject(exit->yes_btn.get());
+         ASSERT_EQ(t.host->game, nullptr) << "the host was asked to end the game";
+       }},
       {"on the end scene",
        [](PlayTest& t, Player& p) {
          while (t.play() && p.answer(true)) {
@@ -441,6 +452,7 @@ TEST_F(PlayTest, LeavingAtAnyMomentLeavesNothingBehindAndASecondLaunchStartsClea
     frames(24 * 5);  // nothing of the game runs on
     EXPECT_EQ(runtime.timers().size(), timers);
     EXPECT_EQ(runtime.tweens().activeCount(), 0u);
+    EXPECT_EQ(audio.playingCount(), 0) << "no sound of the game plays on";
     host->requests.clear();
     EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
   }
