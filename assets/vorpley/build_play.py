@@ -138,14 +138,16 @@ def word_box():
 
 
 def machine():
-    gear = lambda name, x, y, size, turn: {"name": name, "keys": [
-        {"at": 1, "emoji": "⚙️", "size": size, "x": x, "y": y, "tween": True},
-        {"at": 40, "rotation": turn}]}
+    # The emoji inside a symbol of its own, so that it turns about its middle.
+    S["vrp.gear"] = {"kind": "sprite", "children": [{"name": "gear", "emoji": "⚙️", "size": 64}]}
+    gear = lambda name, x, y, scale, turn: {"name": name, "keys": [
+        {"at": 1, "symbol": "vrp.gear", "x": x, "y": y, "scaleX": scale, "scaleY": scale, "tween": True},
+        {"at": 40, "x": x, "y": y, "scaleX": scale, "scaleY": scale, "rotation": turn}]}
     # Frame 1 at rest (the machine holds it there); frames 2-40 run: the gears
     # turn, the lamp lights, a star pops out of the top.
     S["vrp.machine_run"] = {"kind": "clip", "frames": 40, "layers": [
-        gear("gear1", -40, 8, 64, 360),
-        gear("gear2", 30, 26, 48, -360),
+        gear("gear1", -30, 8, 1, 360),
+        gear("gear2", 40, 26, 0.75, -360),
         {"name": "lamp", "keys": [
             {"at": 1, "emoji": "💡", "size": 36, "x": 101, "y": 8, "alpha": 0.45},
             {"at": 2, "emoji": "💡", "size": 40, "x": 101, "y": 8, "filters": [{"glow": {"color": "#FFF176", "blur": 14, "strength": 2}}]}]},
