@@ -198,6 +198,37 @@ TEST_F(PlayTest, AnEightWordUnitPlaysEightAndHyphensNeverStopAWord) {
   toEnd();
 }
 
+// A word with no letter to blank (only marks) needs no press: the machine
+// takes it at once, it scores nothing, and the next word is played.
+TEST_F(PlayTest, AWordWithoutLettersGoesStraightToTheMachine) {
+  runtime.seed(4);
+  host->launch(rt::make<games::vorpley::Kva_vorpley>());
+  auto& g = *GameSingleton::I();
+  for (const char* w : {"- '", "ox"}) {
+    auto vo = rt::make<games::wordkit::word::WordVO>();
+    vo->english = w;
+    g.wordList.push_back(vo);
+  }
+  manager::GameController::I()->showScene<SceneGame>();
+  ASSERT_NE(play(), nullptr);
+  EXPECT_EQ(play()->wordBox->queVO->queCount(), 0u);
+  EXPECT_EQ(play()->wordBox->tiles.size(), 2u) << "the hyphen and the apostrophe as fixed tiles";
+  for (int i = 0; i < 200 && !play()->started(); ++i) frames(1);
+  EXPECT_FALSE(manager::GameManager::I()->canClick);
+  EXPECT_TRUE(play()->machine->starting());
+  for (auto& c : play()->groupList) EXPECT_FALSE(c->running());
+  for (int i = 0; i < 24 * 10 && play()->step == 1; ++i) frames(1);
+  EXPECT_EQ(play()->step, 2);
+  EXPECT_EQ(g.gameScore, 0);
+  for (int i = 0; i < 48 && !manager::GameManager::I()->canClick; ++i) frames(1);
+  EXPECT_TRUE(manager::GameManager::I()->canClick);
+  EXPECT_EQ(progress(), "02/2");
+  select("x");
+  EXPECT_TRUE(play()->wordBox->finished());
+  toEnd();
+  EXPECT_EQ(end()->uiScore->score, 10);
+}
+
 TEST_F(PlayTest, PauseHoldsTheColumnsAndTheFallingIconsAndResumeGoesOn) {
   toPlay(5, 3);  // two blanks at least: one letter leaves the word open
   SceneGame* s = play();
