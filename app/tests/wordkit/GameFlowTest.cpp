@@ -52,7 +52,7 @@ const std::vector<Game>& allGames() {
   static const std::vector<Game> list = {
       game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
       game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
-      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
+      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(false),
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(),
       game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(),
