@@ -19,25 +19,7 @@ using games::wordkit::SoundPlayer;
 
 class PlayTest : public TamberlyTest {
  protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
-  SceneGame* play() { return playScene(); }
   games::tamberly::SceneEnd* end() { return dynamic_cast<games::tamberly::SceneEnd*>(scene()); }
-  // Launches the game, starts the cover and runs the count-in.
-  void toPlay(std::uint64_t seed) {
-    runtime.seed(seed);
-    host->launch(rt::make<games::tamberly::Kva_tamberly>());
-    auto* cover = dynamic_cast<games::tamberly::SceneCover*>(scene());
-    ASSERT_NE(cover, nullptr);
-    tapObject(cover->start_btn->content.get());
-    for (int i = 0; i < 10 && !play(); ++i) frames(1);
-    ASSERT_NE(play(), nullptr);
-    EXPECT_FALSE(manager::GameManager::I()->canClick);
-    EXPECT_EQ(count("tmb.s_bg"), 1);  // heard during the count-in
-    EXPECT_EQ(count("tmb.s_level"), 0);
-    for (int i = 0; i < 200 && !manager::GameManager::I()->canClick; ++i) frames(1);
-    ASSERT_TRUE(manager::GameManager::I()->canClick);
-    EXPECT_EQ(count("tmb.s_level"), 1);
-  }
   Player player() {
     return Player([this](rt::DisplayObject* o) { tapObject(o); }, [this](int n) { frames(n); });
   }

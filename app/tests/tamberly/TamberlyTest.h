@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/display/GameMain.h"
+#include "framework/display/ui/UISceneBase.h"
+#include "games/tamberly/SceneGame.h"
 #include "kva/KvaGameEvent.h"
 #include "rt/audio/HeadlessAudio.h"
 #include "rt/display/Sprite.h"
@@ -37,6 +39,13 @@ class TamberlyTest : public ::testing::Test {
   void TearDown() override;
 
   rt::Stage& stage() { return runtime.stage(); }
+  framework::display::ui::UISceneBase* scene() const;
+  games::tamberly::SceneGame* play() const;
+  // Seeds the random source, launches the game, starts the cover and runs
+  // the count-in until the first board takes taps.
+  void toPlay(std::uint64_t seed);
+  // Runs frames until the open board takes taps; false if it never does.
+  bool untilOpen();
   void frames(int n);
   void tap(double x, double y);
   void tapObject(rt::DisplayObject* o);
