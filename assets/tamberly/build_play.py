@@ -88,15 +88,15 @@ def cards():
     # The pair card: a playing card with the English above and the Chinese below.
     x, y, w, h = -BOTH_W / 2, -BOTH_H / 2, BOTH_W, BOTH_H
     S["tmb.both_en"] = {"kind": "sprite", "children": [
-        {"name": "_txt", "text": text([-54, -15, 108, 30], "word", 22, DARK, bold=True)},
+        {"name": "_txt", "text": text([-57, -15, 114, 30], "word", 22, DARK, bold=True)},
     ]}
     S["tmb.both_cn"] = {"kind": "sprite", "children": [
-        {"name": "_txt", "text": text([-54, -15, 108, 30], "词", 22, TEXT, bold=True, wrap=True)},
+        {"name": "_txt", "text": text([-56, -15, 112, 30], "词", 22, TEXT, bold=True, wrap=True)},
     ]}
     S["tmb.card_both"] = {"kind": "sprite", "children": [
         {"name": "shadow", "y": 5, "shape": rrect(x, y, w, h, 16, "#00000033")},
         {"name": "face", "shape": rrect(x, y, w, h, 16, "#FFFFFF", ACCENT, 4)},
-        {"name": "band", "shape": rrect(x + 6, y + 6, w - 12, 40, 10, LIGHT)},
+        {"name": "band", "shape": rrect(x + 4, y + 6, w - 8, 40, 10, LIGHT)},
         {"name": "pip1", "emoji": "💗", "size": 16, "x": x + 14, "y": y + h - 14},
         {"name": "pip2", "emoji": "💗", "size": 16, "x": x + w - 14, "y": y + h - 14},
         {"name": "en_txt", "symbol": "tmb.both_en", "y": y + 26},
@@ -120,8 +120,9 @@ def scene_game():
                                    for cx in (44, 512, 980) for cy in range(140, 640, 80)]},
         {"name": "hud", "shape": {"rect": [0, 0, 1024, 64], "fill": ACCENT}},
         {"name": "hud_edge", "shape": {"rect": [0, 64, 1024, 4], "fill": DARK}},
-        {"name": "title_fig", "emoji": "🃏", "size": 38, "x": 40, "y": 32},
-        {"name": "title_txt", "text": text([70, 14, 400, 36], "单词连连看 Word Pairs", 28, "#FFFFFF", "left", True)},
+        # the game box's back button stands at the top-left corner
+        {"name": "title_fig", "emoji": "🃏", "size": 38, "x": 140, "y": 32},
+        {"name": "title_txt", "text": text([170, 14, 400, 36], "单词连连看 Word Pairs", 28, "#FFFFFF", "left", True)},
         {"name": "score_label", "text": text([620, 14, 200, 36], "得分 Score", 26, "#FFFFFF", "right", True)},
         {"name": "score_plate", "shape": rrect(836, 7, 176, 50, 25, DARK)},
         # the score's digits stand centred at this child's origin
