@@ -205,23 +205,60 @@ TEST_F(PlayTest, PauseHoldsTheLineThePairCardAndTheRecording) {
   EXPECT_EQ(count("tmb.s_fly"), 1);
 }
 
-TEST_F(PlayTest, LeavingDuringAFlightLeavesNothingAndTheNextLaunchStartsClean) {
+TEST_F(PlayTest, LeavingAtAnyPointLeavesNothingRunningAndTheNextLaunchStartsClean) {
+  enum class At { Cover, CountIn, Line, Flight, BoardChange, End };
+  struct Case {
+    const char* why;
+    At at;
+  } cases[] = {{"from the cover", At::Cover},          {"during the count-in", At::CountIn},
+               {"while a line is drawn", At::Line},    {"while a pair card flies", At::Flight},
+               {"before board 2 comes", At::BoardChange}, {"from the end scene", At::End}};
   frames(1);
-  int before = rt::live::total();
-  toPlay(17);
-  ASSERT_NE(rightPair(), nullptr);
-  frames(14);
-  ASSERT_TRUE(SoundPlayer::exists());
-  host->end();
-  EXPECT_FALSE(SoundPlayer::exists());
-  EXPECT_FALSE(GameSingleton::exists());
-  bool bgStopped = false;
-  for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop tmb.s_bg", 0) == 0;
-  EXPECT_TRUE(bgStopped);
-  frames(24 * 8);  // nothing of the game runs on
-  EXPECT_EQ(count("tmb.s_fly"), 0);
-  host->requests.clear();
-  EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
+  int objects = rt::live::total();
+  std::size_t timers = runtime.timers().size(), tweens = runtime.tweens().activeCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    audio.clearLog();
+    if (c.at == At::Cover) {
+      host->launch(rt::make<games::tamberly::Kva_tamberly>());
+    } else if (c.at == At::CountIn) {
+      host->launch(rt::make<games::tamberly::Kva_tamberly>());
+      tapObject(dynamic_cast<games::tamberly::SceneCover*>(scene())->start_btn->content.get());
+      frames(6);
+      ASSERT_NE(play(), nullptr);
+    } else {
+      toPlay(17);
+      Player p = player();
+      if (c.at == At::Line) {
+        Card* en = play()->cardLeftList.front().get();
+        tapObject(en->content.get());
+        tapObject(wrongFor(play(), en)->content.get());
+        frames(4);
+        ASSERT_TRUE(play()->drawLine && play()->drawLine->running());
+      } else if (c.at == At::Flight) {
+        ASSERT_NE(rightPair(), nullptr);
+        frames(14);
+      } else {
+        p.playBoard(false);
+        if (c.at == At::End) {
+          p.playAll(false);
+          toEnd();
+        }
+        ASSERT_EQ(play() == nullptr, c.at == At::End);
+      }
+    }
+    std::size_t heard = played().size();
+    host->end();
+    EXPECT_FALSE(SoundPlayer::exists());
+    EXPECT_FALSE(GameSingleton::exists());
+    frames(24 * 8);  // nothing of the game runs on
+    EXPECT_EQ(played().size(), heard) << "no sound of the game after it was left";
+    EXPECT_EQ(audio.playingCount(), 0);
+    EXPECT_EQ(runtime.timers().size(), timers);
+    EXPECT_EQ(runtime.tweens().activeCount(), tweens);
+    host->requests.clear();
+    EXPECT_EQ(rt::live::total(), objects) << "every object of the game is gone";
+  }
   audio.clearLog();
   toPlay(17);
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
