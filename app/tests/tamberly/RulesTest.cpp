@@ -201,6 +201,22 @@ TEST_F(RulesTest, MatchedCardsAndTapsDuringAFlightAreIgnored) {
   EXPECT_EQ(e1->bg->currentFrame(), 3);
 }
 
+TEST_F(RulesTest, RecordingsThatWereNotLoadedCountNothingInThePairCardsWait) {
+  SceneGame* s = openWith(10);  // nothing preloaded: every recording is missing
+  tapObject(card("E2")->content.get());
+  tapObject(card("C2")->content.get());
+  for (int i = 0; i < 48 && !s->cardBoth; ++i) frames(1);
+  ASSERT_NE(s->cardBoth, nullptr);
+  EXPECT_DOUBLE_EQ(s->cardBoth->waitSeconds(), 1);
+  std::int64_t start = runtime.now();
+  while (runtime.now() - start < 1500 - 50) frames(1);
+  EXPECT_EQ(count("tmb.s_fly"), 0);
+  frames(3);
+  EXPECT_EQ(count("tmb.s_fly"), 1);  // 0.5 s down, 1 s at the middle
+  frames(25);
+  EXPECT_EQ(s->cardBoth, nullptr);
+}
+
 TEST_F(RulesTest, TheWordsSplitIntoTwoBoardsLaidOutDownTheColumns) {
   struct Case {
     std::size_t words;
