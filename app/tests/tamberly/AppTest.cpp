@@ -93,6 +93,7 @@ class AppTest : public ::testing::Test {
   }
   // Map → building 7 → cover.
   void toCover() {
+    if (tapName("adClose")) host->advance(200);  // an advertisement on the way back, when one shows
     rt::Rectangle r = map()->building(TAMBERLY_ID)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
