@@ -54,7 +54,7 @@ const std::vector<Game>& allGames() {
   static const std::vector<Game> list = {
       game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
       game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(false),
-      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
+      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(false),
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(false),
       game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(),
