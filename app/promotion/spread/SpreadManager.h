@@ -3,6 +3,10 @@
 // parameter "spread", a per-day show counter in the file "sprxx.sav", and one
 // promotion at a time over the whole stage. Its events (SpreadEvent) are sent
 // on this object.
+//
+// The counter file is {"showCount":n,"date":yyyymmdd}: a full local date, so a
+// count never carries over to the same day of another month. A date of
+// another form (a day of the month alone) counts as another day.
 #include <cstdint>
 #include <map>
 #include <string>
