@@ -34,7 +34,7 @@ void Map::init() {
       rt::Ref<Grid> tile = s->getGrid(node->type);
       tile->setPosition(node->position);
       if (containerGrid) containerGrid->addChild(tile->content);
-      node->grid = tile.get();
+      node->grid = tile;
     }
   for (auto it = g->playerList.rbegin(); it != g->playerList.rend(); ++it) {
     rt::Ref<Player> piece = s->getPlayer((*it)->id);
@@ -63,8 +63,7 @@ void Map::dispose() {
     rt::Ref<GameVO> g = GameVO::I();
     if (g->mapVO)
       for (const rt::Ref<vo::NodeVO>& node : g->mapVO->road) {
-        if (node->grid) rt::Ref<Grid>(node->grid)->dispose();
-        node->grid = nullptr;
+        if (node->grid) std::exchange(node->grid, nullptr)->dispose();
       }
     for (const rt::Ref<vo::PlayerVO>& p : g->playerList) {
       if (p->player) p->player->dispose();

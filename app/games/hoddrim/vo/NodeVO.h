@@ -36,15 +36,15 @@ class NodeVO : public rt::Object {
   static constexpr int PLAIN_BASE = 100;
   static bool isPlain(int type) { return type > PLAIN_BASE; }
 
-  NodeVO(int row, int col, int type = TYPE_NORMAL, rt::Point position = {}, display::Grid* grid = nullptr)
-      : row(row), col(col), type(type), position(position), grid(grid) {}
+  NodeVO(int row, int col, int type = TYPE_NORMAL, rt::Point position = {});
+  ~NodeVO() override;
 
   int row;
   int col;
   int type;
   rt::Point position;
   // The tile that shows the cell while a board view holds it.
-  display::Grid* grid;
+  rt::Ref<display::Grid> grid;
 };
 
 }  // namespace games::hoddrim::vo
