@@ -1,6 +1,6 @@
 #include "games/hoddrim/utils/DisplayUtil.h"
 
-#include "rt/display/DisplayObjectContainer.h"
+#include "rt/display/InteractiveObject.h"
 
 namespace games::hoddrim::utils {
 
@@ -13,8 +13,8 @@ rt::Filter DisplayUtil::grey() {
 
 void DisplayUtil::disbledSimpleButton(rt::DisplayObject* btn, bool isDisbled) {
   if (!btn) return;
+  // The button takes the pointer as one piece; only the piece itself is switched.
   if (auto* io = dynamic_cast<rt::InteractiveObject*>(btn)) io->setMouseEnabled(!isDisbled);
-  if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(btn)) c->setMouseChildren(!isDisbled);
   if (isDisbled) btn->setFilters({grey()});
   else btn->setFilters({});
 }

@@ -8,7 +8,7 @@ namespace games::hoddrim::utils {
 
 class DisplayUtil {
  public:
-  // Input off and grey (saturation 0) when disabled; input on and no filter otherwise.
+  // Pointer input off and grey (saturation 0) when disabled; on and no filter otherwise.
   static void disbledSimpleButton(rt::DisplayObject* btn, bool isDisbled = true);
   // One glow filter of the colour (alpha 1, blur 8 by 8, strength 3, quality 2).
   static void Highlight(rt::DisplayObject* obj, std::uint32_t color = 0xFFFFFF);
