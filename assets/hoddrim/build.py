@@ -204,14 +204,12 @@ def preview(bid, rows, start, w, h):
 # ---------------------------------------------------------------- figures
 
 def figures():
+    for name, label, fill, edge in [("hdm.mark_person", "🧒 玩家", ORANGE, ORANGE_EDGE), ("hdm.mark_pc", "💻 电脑", BLUE, BLUE_EDGE)]:
+        S[name] = {"kind": "sprite", "children": [
+            {"name": "tag", "shape": {"roundRect": [-46, -16, 92, 32, 16], "fill": fill, "stroke": edge, "strokeWidth": 3}},
+            {"name": "tag_txt", "text": text([-44, -15, 88, 30], label, 20, "#FFFFFF", bold=True)}]}
     S["hdm.icon_mark"] = {"kind": "clip", "frames": 3, "stops": [1, 2, 3], "layers": [
-        {"name": "tag", "keys": [
-            {"at": 2, "shape": {"roundRect": [-46, -16, 92, 32, 16], "fill": ORANGE, "stroke": ORANGE_EDGE, "strokeWidth": 3}},
-            {"at": 3, "shape": {"roundRect": [-46, -16, 92, 32, 16], "fill": BLUE, "stroke": BLUE_EDGE, "strokeWidth": 3}}]},
-        {"name": "tag_txt", "keys": [
-            {"at": 2, "text": text([-44, -15, 88, 30], "🧒 玩家", 20, "#FFFFFF", bold=True)},
-            {"at": 3, "text": text([-44, -15, 88, 30], "💻 电脑", 20, "#FFFFFF", bold=True)}]},
-    ]}
+        {"name": "tag", "keys": [{"at": 2, "symbol": "hdm.mark_person"}, {"at": 3, "symbol": "hdm.mark_pc"}]}]}
     # The badge: frame 1 no figure, frames 2 to 8 the figures; st_mc the person or computer mark.
     discs, faces = [{"at": 1, "shape": {"circle": [0, 0, 40], "fill": "#FFFFFF", "fillAlpha": 0.6, "stroke": "#BDBDBD",
                                          "strokeWidth": 3}}], []
@@ -288,8 +286,8 @@ def select_player():
             {"name": "name_txt", "text": text([-58, 8, 116, 34], name, 26, TEXT, bold=True)},
             {"name": "role", "keys": [
                 {"at": 1, "text": text([-58, 52, 116, 32], "不参加", 22, "#9E9E9E")},
-                {"at": 2, "symbol": "hdm.icon_mark", "y": 68},
-                {"at": 3, "symbol": "hdm.icon_mark", "y": 68}]},
+                {"at": 2, "symbol": "hdm.mark_person", "y": 68},
+                {"at": 3, "symbol": "hdm.mark_pc", "y": 68}]},
         ]}
         layers.append({"name": "man%d" % fid, "symbol": sym, "x": 512 + (i - 3) * 136, "y": 360})
     layers += [{"name": "back_btn", "symbol": "wk.btn_back", "x": 330, "y": 580},
@@ -485,8 +483,8 @@ def boxes():
 
 
 def question_box():
-    W, H = 720, 400
-    wx, wy = -360, -250
+    W, H = 720, 470
+    wx, wy = -360, -262
     S["hdm.que_field"] = {"kind": "sprite", "children": [{"name": "_txt", "text": text([0, 0, 660, 44], "", 28, TEXT, "left", True, True)}]}
     S["hdm.analysis_field"] = {"kind": "sprite", "children": [
         {"name": "_txt", "text": text([0, 0, 660, 40], "", 24, "#5D4037", "left", True, True)}]}
@@ -525,9 +523,9 @@ def question_box():
                                      "strokeWidth": 2}},
         {"name": "mask_mc", "x": wx, "y": wy, "shape": {"rect": [0, 0, W, H], "fill": "#FFFFFF"}},
         {"name": "item", "symbol": "hdm.que_item"},
-        {"name": "look_btn", "symbol": "hdm.btn_look", "x": -140, "y": 240},
-        {"name": "end_btn", "symbol": "hdm.btn_end", "x": 140, "y": 240},
-        {"name": "ok_btn", "symbol": "hdm.btn_ok", "x": 0, "y": 240},
+        {"name": "look_btn", "symbol": "hdm.btn_look", "x": -140, "y": 268},
+        {"name": "end_btn", "symbol": "hdm.btn_end", "x": 140, "y": 268},
+        {"name": "ok_btn", "symbol": "hdm.btn_ok", "x": 0, "y": 268},
     ]}
 
 
@@ -667,11 +665,16 @@ def fixed_anim(name):
 def movies():
     per_figure = ["91", "92", "93", "3", "5", "6", "8", "10", "11", "13", "14"]
     spot = {"name": "spot", "shape": {"ellipse": [0, 0, 300, 230], "fill": "#FFFDE7", "fillAlpha": 0.92, "stroke": ACCENT, "strokeWidth": 6}}
+    def clip(layers):
+        # What moves stays inside the spot: a mask masks one object, so one a layer.
+        windows = [{"name": "mask_" + l["name"], "masks": [l["name"]],
+                    "shape": {"ellipse": [0, 0, 297, 227], "fill": "#FFFFFF", "fillAlpha": 0}} for l in layers]
+        return {"kind": "clip", "frames": FRAMES, "layers": [spot] + layers + windows}
     for name in ["1", "2", "4", "7", "9", "12"]:
-        S["hdm.movie" + name] = {"kind": "clip", "frames": FRAMES, "layers": [spot] + fixed_anim(name)}
+        S["hdm.movie" + name] = clip(fixed_anim(name))
     for kind in per_figure:
         for fid, emoji, _, _ in FIGURES:
-            S["hdm.movie%s%d" % (kind, fid)] = {"kind": "clip", "frames": FRAMES, "layers": [spot] + figure_anim(kind, emoji)}
+            S["hdm.movie%s%d" % (kind, fid)] = clip(figure_anim(kind, emoji))
 
 
 # ---------------------------------------------------------------- sounds
@@ -760,12 +763,13 @@ PICTURES = {
 def pictures(libcheck):
     lib = {}
     for name, items in PICTURES.items():
-        size = 64 if len(items) > 1 else 110
-        w = max(200, len(items) * (size + 8) + 32)
-        kids = [{"name": "card", "shape": {"roundRect": [0, 0, w, 140, 18], "fill": "#FFFFFF", "stroke": "#BDBDBD", "strokeWidth": 3}}]
-        x0 = w / 2 - (len(items) - 1) * (size + 8) / 2
+        # shown at 1.6 times: about 130 px high in the question box
+        size = 42 if len(items) > 1 else 64
+        w = max(110, len(items) * (size + 6) + 24)
+        kids = [{"name": "card", "shape": {"roundRect": [0, 0, w, 80, 12], "fill": "#FFFFFF", "stroke": "#BDBDBD", "strokeWidth": 2}}]
+        x0 = w / 2 - (len(items) - 1) * (size + 6) / 2
         for i, e in enumerate(items):
-            kids.append({"name": "e%d" % (i + 1), "emoji": e, "size": size, "x": x0 + i * (size + 8), "y": 70})
+            kids.append({"name": "e%d" % (i + 1), "emoji": e, "size": size, "x": x0 + i * (size + 6), "y": 40})
         lib["qpic." + name] = {"kind": "sprite", "children": kids}
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "qpic.lib.json")

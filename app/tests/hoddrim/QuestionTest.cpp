@@ -233,7 +233,8 @@ TEST_F(BoxTest, AWrongAnswerShowsTheRightOneOnAskingAndEndsTheTurn) {
   EXPECT_EQ(answers[0]->text(), "对的不是我");
   EXPECT_EQ(answers[0]->icon_mc->currentFrame(), 1);
   EXPECT_EQ(answers[1]->icon_mc->currentFrame(), 2);
-  EXPECT_DOUBLE_EQ(answers[1]->bg->height(), answers[1]->ans_txt->y() + answers[1]->ans_txt->_txt->height());
+  EXPECT_DOUBLE_EQ(answers[1]->bg->height(), answers[1]->ans_txt->_txt->height() + 2 * answers[1]->ans_txt->y());
+  EXPECT_EQ(answers[1]->ans_txt->text(), "正确\n答案");
   tapObject(answers[1]->content.get());
   tapObject(answers[0]->content.get());
   EXPECT_EQ(answers[0]->bg->currentFrame(), 2);

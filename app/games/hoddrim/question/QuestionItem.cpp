@@ -105,7 +105,8 @@ void QuestionItem::layoutAnswers(double y0) {
     a->setVisible(true);
     a->setSelected(false);
     a->setData(texts[i]);
-    if (a->bg && a->ans_txt->_txt) a->bg->setHeight(a->ans_txt->y() + a->ans_txt->_txt->height());
+    // The background fits the text, with the text's margin above and below it.
+    if (a->bg && a->ans_txt->_txt) a->bg->setHeight(a->ans_txt->_txt->height() + 2 * a->ans_txt->y());
     y0 = bottomOf(a->content.get()) + 3;
   }
   answersShown_ = true;
