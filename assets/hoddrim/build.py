@@ -170,12 +170,16 @@ def boards():
             layers.append({"name": "decor%d" % (i + 1), "emoji": decor[i % len(decor)], "size": 28, "x": x, "y": y})
         sx, sy = centre(cells[0])
         gx, gy = centre(cells[-1])
-        layers.append({"name": "containerGrid", "symbol": "wk.holder"})
-        layers.append({"name": "containerPlayer", "symbol": "wk.holder"})
-        layers.append({"name": "start_flag", "emoji": "🚩", "size": 26, "x": sx + 12, "y": sy - 26})
-        layers.append({"name": "goal_flag", "emoji": "🏁", "size": 30, "x": gx + 12, "y": gy - 28})
-        layers.append({"name": "range", "x": left, "y": top, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0})
-        S["hdm.map%d" % bid] = {"kind": "sprite", "children": layers}
+        # What never changes is one child, "bg", which the board view draws as one picture.
+        S["hdm.map_back%d" % bid] = {"kind": "sprite", "children": layers}
+        S["hdm.map%d" % bid] = {"kind": "sprite", "children": [
+            {"name": "bg", "symbol": "hdm.map_back%d" % bid},
+            {"name": "containerGrid", "symbol": "wk.holder"},
+            {"name": "containerPlayer", "symbol": "wk.holder"},
+            {"name": "start_flag", "emoji": "🚩", "size": 26, "x": sx + 12, "y": sy - 26},
+            {"name": "goal_flag", "emoji": "🏁", "size": 30, "x": gx + 12, "y": gy - 28},
+            {"name": "range", "x": left, "y": top, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0},
+        ]}
         # the plain tile of this board
         S["hdm.grid1_%d" % bid] = {"kind": "sprite", "children": [
             {"name": "tile", "shape": {"roundRect": [-TILE / 2, -TILE / 2, TILE, TILE, 8], "fill": plain,
@@ -335,16 +339,19 @@ def scene_game():
     for i, t in enumerate([2, 3, 4, 5]):
         legend += [{"name": "legend%d" % (i + 1), "symbol": "hdm.grid%d" % t, "x": 912, "y": 322 + i * 50},
                    {"name": "legend%d_txt" % (i + 1), "text": text([934, 306 + i * 50, 88, 32], CELLS[t][2], 20, TEXT, "left")}]
-    layers = [
+    # The still parts of the play scene are one child, "bg", drawn as one picture.
+    S["hdm.game_back"] = {"kind": "sprite", "children": [
         {"name": "grass", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": ["#C5E8A8", "#9BD770"]}}},
         {"name": "bar", "shape": {"rect": [0, 0, 1024, 92], "fill": "#FFFFFF", "fillAlpha": 0.55}},
         {"name": "title_txt", "text": text([300, 24, 424, 48], "🎲 骰子赛跑", 36, DARK, bold=True)},
-        {"name": "containerMap", "symbol": "wk.holder"},
         {"name": "side", "shape": panel(890, 100, 128, 656, 20, "#FFFFFF", ACCENT, 3), "alpha": 0.9},
         {"name": "turn_txt", "text": text([890, 110, 128, 32], "轮到", 26, DARK, bold=True)},
-        {"name": "icon", "symbol": "hdm.icon", "x": 954, "y": 190},
         {"name": "legend_title", "text": text([890, 266, 128, 30], "格子", 22, DARK, bold=True)},
-    ] + legend + [
+    ] + legend}
+    layers = [
+        {"name": "bg", "symbol": "hdm.game_back"},
+        {"name": "containerMap", "symbol": "wk.holder"},
+        {"name": "icon", "symbol": "hdm.icon", "x": 954, "y": 190},
         {"name": "dice_btn", "symbol": "hdm.dice_btn", "x": 954, "y": 660},
         {"name": "back_btn", "symbol": "hdm.quit_btn", "x": 930, "y": 46},
     ]

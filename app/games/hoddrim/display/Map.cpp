@@ -17,6 +17,9 @@ void Map::build() {
   UIGameBase::build();
   containerPlayer = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerPlayer"));
   containerGrid = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerGrid"));
+  // The board's picture and its tiles stand still for a whole race: each drawn as one picture.
+  if (containerGrid) containerGrid->setCacheAsBitmap(true);
+  if (auto* bg = getChildByName("bg")) bg->setCacheAsBitmap(true);
   range_ = framework::manager::GameManager::getBoundsByClip(getChildByName("range"));
   const rt::Ref<vo::MapVO>& m = GameVO::I()->mapVO;
   if (m && m->col() > 0 && m->row() > 0) {

@@ -37,6 +37,8 @@ void SceneGame::build() {
   dice_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("dice_btn")));
   back_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("back_btn")));
   containerMap = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMap"));
+  // The scene's still parts: drawn as one picture.
+  if (auto* bg = getChildByName("bg")) bg->setCacheAsBitmap(true);
   icon = framework::utils::create<display::PlayerIcon>(Skin(getChildByName("icon")));
   dice_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onDice);
   back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onBack);
