@@ -12,6 +12,7 @@
 #include "games/hoddrim/question/BoxQuestion.h"
 #include "games/hoddrim/question/ImageLoader.h"
 #include "games/hoddrim/question/QuestionLibMananger.h"
+#include "games/hoddrim/scene/SceneSelectMap.h"
 #include "rt/codec/Xml.h"
 #include "rt/io/Files.h"
 
@@ -151,6 +152,17 @@ TEST_F(QuestionTest, LoadsThatFindNoQuestionEndOnceInTheFailure) {
     EXPECT_EQ(load(), "fail");
     EXPECT_TRUE(GameSingleton::I()->queList.empty());
   }
+}
+
+TEST_F(QuestionTest, TheBoardChoiceHoldsWhatALoadLeadsTo) {
+  launch();
+  scene::SceneSelectMap::onQuestionsFailed();
+  ASSERT_EQ(host->count("弹出提示框"), 1);
+  EXPECT_EQ(host->requests.back().second.toText(), "加载题库失败，请退出游戏。");
+  GameVO::I()->playerList = {rt::make<PlayerVO>(1, PlayerVO::TYPE_PLAYER), rt::make<PlayerVO>(2, PlayerVO::TYPE_PC)};
+  GameVO::I()->mapVO = rt::make<vo::MapVO>(1);
+  scene::SceneSelectMap::onQuestionsLoaded();
+  EXPECT_NE(play(), nullptr);
 }
 
 class BoxTest : public QuestionTest {
