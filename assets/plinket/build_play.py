@@ -29,7 +29,7 @@ FEET = -28              # Dudu's feet above his origin, so that he stands on the
 CLIFF_TOP = WALK_Y + FEET
 LEFT_EDGE, RIGHT_EDGE = 205, 850   # where the cliffs end
 WATER_Y = 640
-RANGE_CLOUD = (60, 150, 904, 150)  # x, y, w, h: cloud centres
+RANGE_CLOUD = (60, 160, 904, 140)  # x, y, w, h: cloud centres
 RANGE_BRIDGE = (160, WALK_Y, 740, 10)  # from Dudu's stop at 160 to his stop at 900
 
 S = {}
@@ -171,7 +171,7 @@ def pieces():
             {"line": [-42, 32, -42, 58], "stroke": "#8D5A3B", "strokeWidth": 3},
             {"line": [0, 32, 0, 58], "stroke": "#8D5A3B", "strokeWidth": 3},
             {"line": [42, 32, 42, 58], "stroke": "#8D5A3B", "strokeWidth": 3}]},
-        {"name": "seat", "shape": {"ellipse": [0, 0, 78, 38], "fill": "#FFFFFF", "fillAlpha": 0.45,
+        {"name": "seat", "shape": {"ellipse": [0, 0, 76, 38], "fill": "#FFFFFF", "fillAlpha": 0.45,
                                    "stroke": "#FFFFFF", "strokeWidth": 4}},
     ]}
 

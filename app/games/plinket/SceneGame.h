@@ -50,6 +50,9 @@ class SceneGame : public framework::display::ui::UISceneBase {
   bool allFilled() const;
   rt::DisplayObjectContainer* containerCloud() const;
   rt::DisplayObjectContainer* containerBridge() const;
+  // Lays sentence step out: clouds in a fresh order, empty bridges, Dudu on
+  // the side it is walked from; input opens, except on the scene's first.
+  void layout();
 
  protected:
   void addListeners() override;
@@ -58,7 +61,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void resumeGame() override;
 
  private:
-  void layout();
   void clearPieces();
   void drop(const rt::Ref<Cloud>& cloud);
   void startWalk();
