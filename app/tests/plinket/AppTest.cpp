@@ -3,7 +3,7 @@
 // scene, and play to the result, once with every sentence right and once
 // with a wrong order first for every sentence; find the score on the end
 // scene and the share overlay, and go back to the map. And pictures of the
-// cover, the help box, the longest sentence in play, a fall and the result.
+// cover, the help box, the longest sentence in play, a fall, a crossing and the result.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -216,7 +216,7 @@ TEST_F(AppTest, TheBackButtonPausesTheWalkNoGoesOnYesLeavesForTheMap) {
 }
 
 // Pictures for a look by eye: the cover, the help box, the longest sentence of
-// the units half laid with a cloud held, a fall, and the result.
+// the units half laid with a cloud held, a fall, the far side, and the result.
 TEST_F(AppTest, LooksOfTheCoverHelpPlayFallAndResult) {
   ASSERT_NO_FATAL_FAILURE(toCover());
   host->advance(500);
@@ -285,6 +285,13 @@ TEST_F(AppTest, LooksOfTheCoverHelpPlayFallAndResult) {
   frames(14);
   ASSERT_TRUE(shot("plinket_fall.png"));
 
+  // Right the second time: over on the far side, facing back, a radish fewer, the points rising.
+  player.waitForPlacing();
+  player.fill(s, false);
+  for (int i = 0; i < 24 * 20 && s->dudu->status() != "stop2"; ++i) host->stepFrame();
+  ASSERT_EQ(s->dudu->status(), "stop2");
+  frames(8);
+  ASSERT_TRUE(shot("plinket_crossed.png"));
   player.waitForPlacing();
   playAll(player, false);
   for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();

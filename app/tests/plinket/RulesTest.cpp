@@ -3,6 +3,7 @@
 // occupied bridge), scoring and the mark rows, and the layout of sentences
 // of every length on the stage.
 #include <cmath>
+#include <filesystem>
 
 #include "Play.h"
 #include "PlinketTest.h"
@@ -258,10 +259,11 @@ TEST_F(RulesTest, EverySentenceOfTheUnitsLaysOutOnTheStage) {
     std::string text;
     rt::io::readText(rt::io::Root::Install, path, [&](const rt::io::TextResult& r) { text = r.text; });
     frames(1);
-    auto records = games::wordkit::UnitReader::readSentences(text, "");
+    auto records = games::wordkit::UnitReader::readSentences(text, path.substr(0, path.size() - 4) + "/");
     ASSERT_FALSE(records.empty()) << path;
     for (auto& vo : records) {
       SCOPED_TRACE(testing::PrintToString(vo->wordList));
+      EXPECT_TRUE(std::filesystem::exists(std::string(KELVARA_SOURCE_ROOT) + "/" + vo->soundUrl)) << "its recording";
       layOut(vo->wordList);
       auto n = static_cast<int>(vo->wordList.size());
       longest = std::max(longest, n);
