@@ -54,7 +54,7 @@ const std::vector<Game>& allGames() {
       game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
       game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(),
-      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(),
+      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(false),
       game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(),
   };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "shell/com/manager/DelayClickManager.h"
 #include "shell/com/vo/GameVO.h"
@@ -9,6 +10,7 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Json.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -52,9 +54,15 @@ std::optional<int> sample(const Json& v) {
 
 }  // namespace
 
+namespace {
+std::unique_ptr<SaveLoadManager>& slot() {
+  static auto* s = new std::unique_ptr<SaveLoadManager>();
+  return *s;
+}
+}  // namespace
+
 SaveLoadManager& SaveLoadManager::I() {
-  static SaveLoadManager s;
-  return s;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SaveLoadManager>(new SaveLoadManager()); }, +[] { slot().reset(); }, 0);
 }
 
 std::optional<SaveLoadManager::Content> SaveLoadManager::parse(const std::string& text) {
