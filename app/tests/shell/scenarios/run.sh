@@ -64,6 +64,35 @@ for c in "960x640 ui_map2_ip4" "1136x640 ui_map2_ip5" "1280x800 ui_map2_ip4" "19
   has map.dump "symbol=\"$2\""
 done
 
+# Online parameters from a file: all on, advertising off, more-apps off, the leaderboard off.
+params() { # name json
+  printf '%s\n' "$2" > "$1.json"
+  [ "$(run "$1" 1136x640 params.txt --params "$WORK/$1.json")" = 0 ] || fail "$1 run"
+  for f in map settings game; do mv "$f.dump" "$1.$f.dump"; done
+  mv game.log "$1.log"
+}
+params on '{"isShowAd":"true","isShowMore":"true","useRank":"true","spread":"0|x|http://127.0.0.1:9/a.png|http://127.0.0.1:9/"}'
+has on.log 'ads.showBanner'
+has on.settings.dump 'name="board_btn" .* alpha=1'
+has on.settings.dump 'name="more_btn" .* alpha=1'
+has on.game.dump 'Kva_skarnow name="" x=141.33 y=0'
+params noads '{"isShowAd":"false"}'
+hasnt noads.log 'ads\.'
+params nomore '{"isShowMore":"false","spread":"0|x|http://127.0.0.1:9/a.png|http://127.0.0.1:9/"}'
+has nomore.settings.dump 'name="more_btn" .* alpha=0.5'
+has nomore.settings.dump 'name="board_btn" .* alpha=1'
+has nomore.game.dump 'Kva_skarnow name="" x=0 y=0'
+params norank '{"useRank":"false"}'
+has norank.settings.dump 'name="board_btn" .* alpha=0.5'
+has norank.settings.dump 'name="more_btn" .* alpha=0.5'
+# Advertising off: no interstitial after a game's result either (the fish shooting's
+# all-miss play, with no advertisement to close).
+sed '/tapname adClose/d' "$HERE/../../skarnow/scenarios/miss.txt" > "$WORK/noadsgame.txt"
+"$APP" --headless --storage "$WORK/st_noadsgame" --documents "$WORK/doc_noadsgame" --seed 11 \
+  --params "$WORK/noads.json" --script "$WORK/noadsgame.txt" > noadsgame.out 2>&1 || fail "no-ads game run"
+has end.dump 'text="得分：0"'
+hasnt end.log 'ads\.'
+
 # Debug mode from c.config: the debug log is shown and the movie skipped.
 mkdir -p debugroot/lib2/data
 cp "$SRC/lib2/data/data.word" debugroot/lib2/data/
@@ -75,4 +104,21 @@ has map.dump 'name="debug_bg" .* visible=true'
 has map.dump 'text=".*激活窗口'
 has map.log '激活窗口'
 has map.dump 'UIMap2'
+# The resource root is the folder given, whatever its name; the asset libraries sit beside it.
+mkdir -p named/res && ln -s "$SRC/assets" named/assets
+for f in c.config data que; do ln -s "$SRC/lib2/$f" "named/res/$f"; done
+[ "$(run named 1024x768 map.txt --resources "$WORK/named/res")" = 0 ] || fail "named root run: $(cat named.out)"
+has map.dump 'UIMap2'
+# Without its asset folder, or without the shell's library, the app says so and stops.
+mkdir -p bare/lib2 && for f in c.config data que; do ln -s "$SRC/lib2/$f" "bare/lib2/$f"; done
+[ "$(run bare 1024x768 map.txt --resources "$WORK/bare/lib2")" = 2 ] || fail "no assets: exit code"
+has bare.out 'no asset folder'
+mkdir -p bare/assets && ln -s "$SRC/assets/hostscreen" bare/assets/hostscreen
+[ "$(run noshell 1024x768 map.txt --resources "$WORK/bare/lib2")" = 2 ] || fail "no shell library: exit code"
+has noshell.out 'the shell asset library is missing'
+# A window without a display: a clear message, exit code 2.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$APP" --run-ms 100 --storage "$WORK/st_nd" --documents "$WORK/doc_nd" \
+  > nodisplay.out 2>&1
+[ $? = 2 ] || fail "no display: exit code"
+has nodisplay.out 'no display found'
 echo "shell scenarios passed"
