@@ -3,6 +3,7 @@
 #include "framework/utils/ClassRef.h"
 #include "framework/vo/AppVO.h"
 #include "games/hoddrim/GameSingleton.h"
+#include "rt/core/Singletons.h"
 
 namespace games::hoddrim::manager {
 
@@ -14,8 +15,7 @@ rt::Ref<MovieManager>& slot() {
 }  // namespace
 
 rt::Ref<MovieManager> MovieManager::I() {
-  if (!slot()) slot() = rt::make<MovieManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<MovieManager>(); }, &MovieManager::destory);
 }
 
 bool MovieManager::exists() { return static_cast<bool>(slot()); }
