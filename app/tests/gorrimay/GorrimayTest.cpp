@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Framework.h"
+#include "games/gorrimay/GameSingleton.h"
 #include "games/wordkit/SoundPlayer.h"
 #include "rt/assets/Library.h"
 #include "rt/io/Files.h"
@@ -16,10 +17,10 @@ Host::Host() {
     addEventListener(t, this, &Host::onEvent, true);
 }
 
-void Host::launch(rt::Ref<framework::display::GameMain> g) {
+void Host::launch(rt::Ref<framework::display::GameMain> g, const std::string& que) {
   game = g;
   addChild(g);
-  g->init("job", "lib2/que/", rt::Value::map());
+  g->init("job", que, rt::Value::map());
 }
 
 void Host::end() {
@@ -56,6 +57,7 @@ void GorrimayTest::TearDown() {
   host.reset();
   framework::manager::GameManager::I()->destoryGame();
   games::wordkit::SoundPlayer::destory();
+  games::gorrimay::GameSingleton::destory();
   framework::vo::AppVO::ROOT = nullptr;
   framework::vo::AppVO::STAGE = nullptr;
   stage().removeChildren();

@@ -20,7 +20,7 @@ namespace grmtest {
 class Host : public rt::Sprite {
  public:
   Host();
-  void launch(rt::Ref<framework::display::GameMain> game);
+  void launch(rt::Ref<framework::display::GameMain> game, const std::string& que = "lib2/que/");
   void end();
   rt::Ref<framework::display::GameMain> game;
   std::vector<std::pair<std::string, rt::Value>> requests;  // type after "KVA_GAME_", data
