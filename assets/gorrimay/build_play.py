@@ -41,15 +41,17 @@ def panel(x, y, w, h, r=24, fill=PANEL, stroke=BORDER):
 
 
 def wing_path(direction):
-    """A feathered wing about 104 x 66 round its centre; direction -1 points left."""
-    pts = [(40, -26), (8, -36), (-28, -32), (-52, -14), (-44, -6), (-50, 4), (-38, 10), (-42, 20),
-           (-26, 24), (-24, 32), (0, 30), (36, 26), (50, 4)]
-    d = direction * -1  # drawn pointing left, mirrored for the right
-    p = "M %g %g " % (pts[0][0] * d, pts[0][1])
-    p += "C %g %g %g %g %g %g " % (pts[1][0] * d, pts[1][1], pts[2][0] * d, pts[2][1], pts[3][0] * d, pts[3][1])
-    for i in range(4, 11):
-        p += "Q %g %g %g %g " % (pts[i - 1][0] * d + 8 * d, pts[i - 1][1] + 2, pts[i][0] * d, pts[i][1])
-    p += "C %g %g %g %g %g %g Z" % (pts[10][0] * d, pts[10][1], pts[11][0] * d, pts[11][1], pts[12][0] * d, pts[12][1])
+    """A wing about 110 x 68 round its centre, its tip to the left (direction -1)
+    or to the right (1): a round upper edge and four feathers below."""
+    d = -direction  # drawn tip-left, mirrored for the right
+    edge = [(-54, -14), (-38, 4), (-18, 18), (4, 27), (28, 28), (50, 20)]
+    pt = lambda x, y: "%g %g" % (x * d, y)
+    p = "M %s C %s %s %s " % (pt(50, -22), pt(22, -40), pt(-30, -38), pt(*edge[0]))
+    for (x0, y0), (x1, y1) in zip(edge, edge[1:]):
+        # each feather bulges outwards, down and away from the body
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        p += "Q %s %s " % (pt(mx - 7, my + 11), pt(x1, y1))
+    p += "C %s %s %s Z" % (pt(60, 8), pt(60, -12), pt(50, -22))
     return p
 
 
@@ -115,26 +117,28 @@ def hills():
 
 def scene_game():
     legend_y = 566
+    # The pigs' layer lies under the top board, so a pig flies off behind it;
+    # the game box's back button keeps the top-left corner.
     S["grm.scene_game"] = {"kind": "sprite", "children": hills() + [
-        {"name": "hud", "shape": {"rect": [0, 0, 1024, 84], "fill": ACCENT_DARK, "fillAlpha": 0.85}},
-        {"name": "level_label", "text": text([20, 10, 130, 30], "关卡", 24, "#FFFFFF", "left", True)},
-        {"name": "level_en", "text": text([20, 42, 130, 30], "Level", 22, "#FFFFFF", "left")},
-        {"name": "level_plate", "shape": panel(104, 14, 176, 56, 28)},
-        {"name": "level_mc", "symbol": "wk.holder", "x": 150, "y": 42},
-        {"name": "level_of", "text": text([172, 20, 40, 44], "/", 32, TEXT, bold=True)},
-        {"name": "targetLevel_mc", "symbol": "wk.holder", "x": 236, "y": 42},
-        {"name": "hint_txt", "text": text([300, 10, 424, 34], "把拼音翅膀拖给小猪", 26, "#FFFFFF", bold=True)},
-        {"name": "hint_en", "text": text([300, 46, 424, 30], "Drag the pinyin wings onto the pigs", 20, "#FFFFFF")},
-        {"name": "score_label", "text": text([746, 10, 120, 30], "得分", 24, "#FFFFFF", "left", True)},
-        {"name": "score_en", "text": text([746, 42, 120, 30], "Score", 22, "#FFFFFF", "left")},
-        {"name": "score_plate", "shape": {"roundRect": [820, 12, 190, 60, 30], "fill": ACCENT, "stroke": "#FFFFFF", "strokeWidth": 3}},
-        {"name": "score_mc", "symbol": "wk.holder", "x": 915, "y": 42},
         {"name": "legend1", "symbol": "grm.wing1", "x": 330, "y": legend_y, "scaleX": 0.5, "scaleY": 0.5},
         {"name": "legend1_txt", "text": text([364, legend_y - 16, 150, 32], "声母 initial", 22, "#1D6FA5", "left", True)},
         {"name": "legend2", "symbol": "grm.wing2", "x": 560, "y": legend_y, "scaleX": 0.5, "scaleY": 0.5},
         {"name": "legend2_txt", "text": text([594, legend_y - 16, 150, 32], "韵母 final", 22, ACCENT_DARK, "left", True)},
         {"name": "tray", "shape": panel(8, 598, 1008, 142, 28, fill="#FFF8E7CC")},
         {"name": "containerPig", "symbol": "wk.holder"},
+        {"name": "hud", "shape": {"rect": [0, 0, 1024, 84], "fill": ACCENT_DARK, "fillAlpha": 0.85}},
+        {"name": "level_label", "text": text([122, 10, 70, 30], "关卡", 24, "#FFFFFF", "left", True)},
+        {"name": "level_en", "text": text([122, 42, 70, 30], "Level", 22, "#FFFFFF", "left")},
+        {"name": "level_plate", "shape": panel(190, 14, 170, 56, 28)},
+        {"name": "level_mc", "symbol": "wk.holder", "x": 234, "y": 42},
+        {"name": "level_of", "text": text([255, 20, 40, 44], "/", 32, TEXT, bold=True)},
+        {"name": "targetLevel_mc", "symbol": "wk.holder", "x": 316, "y": 42},
+        {"name": "hint_txt", "text": text([372, 10, 366, 34], "把拼音翅膀拖给小猪", 26, "#FFFFFF", bold=True)},
+        {"name": "hint_en", "text": text([372, 46, 366, 30], "Drag each wing onto its pig", 20, "#FFFFFF")},
+        {"name": "score_label", "text": text([746, 10, 120, 30], "得分", 24, "#FFFFFF", "left", True)},
+        {"name": "score_en", "text": text([746, 42, 120, 30], "Score", 22, "#FFFFFF", "left")},
+        {"name": "score_plate", "shape": {"roundRect": [820, 12, 190, 60, 30], "fill": ACCENT, "stroke": "#FFFFFF", "strokeWidth": 3}},
+        {"name": "score_mc", "symbol": "wk.holder", "x": 915, "y": 42},
     ]}
     # The legend wings carry their kind's name instead of pinyin.
     for c in S["grm.scene_game"]["children"]:
