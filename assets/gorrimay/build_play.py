@@ -29,10 +29,16 @@ FINAL = ("#FFD1E3", ACCENT_DARK)
 S = {}
 
 
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
+# Pinyin is drawn in DejaVu Sans: the CJK face has empty glyphs for ǎ ǐ ǒ ǔ ǚ.
+PINYIN_FONT = "DejaVu Sans"
+
+
+def text(box, t, size=24, color=TEXT, align="center", bold=False, font=None):
     d = {"box": box, "size": size, "color": color, "align": align, "text": t}
     if bold:
         d["bold"] = True
+    if font:
+        d["font"] = font
     return d
 
 
@@ -60,7 +66,7 @@ def wings():
         S[name] = {"kind": "sprite", "children": [
             {"name": "shadow", "x": 0, "y": 5, "shape": {"path": wing_path(direction), "fill": "#00000022"}},
             {"name": "feathers", "shape": {"path": wing_path(direction), "fill": fill, "stroke": stroke, "strokeWidth": 4}},
-            {"name": "_txt", "text": text([-50, -21, 100, 40], "ang", 30, TEXT, bold=True)},
+            {"name": "_txt", "text": text([-50, -20, 100, 40], "ang", 28, TEXT, bold=True, font=PINYIN_FONT)},
         ]}
 
 

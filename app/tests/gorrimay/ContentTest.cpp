@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "GorrimayTest.h"
 #include "games/wordkit/UnitReader.h"
+#include "rt/assets/Library.h"
 #include "rt/audio/AudioLength.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
+#include "rt/display/TextField.h"
+#include "rt/render/CairoRenderer.h"
 
 namespace grmtest {
 namespace {
@@ -159,6 +166,62 @@ TEST(ContentTest, NumberedReadings) {
     const char *marked, *numbered;
   } rows[] = {{"zhuāng", "zhuang1"}, {"lǚ", "lv3"}, {"chén", "chen2"}, {"yè", "ye4"}, {"de", "de5"}, {"lü", "lv5"}};
   for (auto& r : rows) EXPECT_EQ(numbered(r.marked), r.numbered);
+}
+
+// The pinyin on a wing with and without its marked vowel: a face with an
+// empty glyph for that vowel would draw no more ink with it than without.
+using PinyinDrawnTest = GorrimayTest;
+
+TEST_F(PinyinDrawnTest, EveryInitialAndFinalIsDrawnWithItsToneMark) {
+  auto unmarked = [](std::string t) {
+    static const char* marks[] = {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì",
+                                  "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ"};
+    for (const char* mark : marks)
+      for (std::size_t at; (at = t.find(mark)) != std::string::npos;) t.erase(at, std::strlen(mark));
+    return t;
+  };
+  rt::CairoRenderer renderer(160, 100);
+  auto ink = [&](const char* skin, const std::string& word) {
+    stage().removeChildren();
+    auto paper = rt::make<rt::Shape>();
+    paper->graphics().beginFill(0xFFFFFF, 1);
+    paper->graphics().drawRect(0, 0, 160, 100);
+    stage().addChild(paper);
+    auto clip = rt::assets::Library::createClip(skin);
+    clip->setX(80);
+    clip->setY(50);
+    dynamic_cast<rt::TextField*>(clip->getChildByName("_txt"))->setText(word);
+    stage().addChild(clip);
+    renderer.render(stage());
+    int n = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 160; ++x) {
+        const std::uint8_t* p = renderer.pixels() + y * renderer.stride() + x * 4;
+        n += p[0] < 90 && p[1] < 90 && p[2] < 90 && p[3] > 200;  // the dark text, not the wing
+      }
+    return n;
+  };
+  std::set<std::pair<int, std::string>> pieces;
+  for (const fs::path& u : units())
+    for (auto& g : UnitReader::readCharacters(fileText(u), ""))
+      for (auto& r : g) {
+        pieces.insert({1, r->sheng});
+        pieces.insert({2, r->yun});
+      }
+  int marked = 0;
+  for (auto& [kind, word] : pieces) {
+    SCOPED_TRACE(word);
+    const char* skin = kind == 1 ? "grm.wing1" : "grm.wing2";
+    int with = ink(skin, word);
+    EXPECT_GT(with, 20);
+    std::string plain = unmarked(word);
+    if (plain != word) {
+      ++marked;
+      EXPECT_GT(with, ink(skin, plain) + 20) << "the marked vowel is drawn";
+    }
+  }
+  EXPECT_GT(marked, 40);
+  stage().removeChildren();
 }
 
 }  // namespace
