@@ -31,9 +31,6 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->reset();
   g->win = false;
-  // A pause left open when the last play ended (its end came during the exit
-  // confirmation) must not freeze this one.
-  g->pause = false;
   // Five levels; a unit with fewer groups plays the ones it has.
   totalStep = static_cast<int>(std::min<std::size_t>(GameSingleton::totalStep, g->wordList.size()));
   uiScore = scoreIn(getChildByName("score_mc"), "b_num1");
