@@ -80,7 +80,7 @@ void SceneCover::onStart(rt::MouseEvent&) {
   rt::io::readText(rt::io::Root::Install, unit_.unitFile, [weak](const rt::io::TextResult& r) {
     rt::Ref<SceneCover> self = weak.lock();
     if (self && !self->isDestored()) self->onText(r.ok, r.text);
-  });
+  }, rt::io::MAX_TEXT_BYTES);
 }
 
 void SceneCover::fail() {

@@ -54,8 +54,8 @@ const std::vector<Game>& allGames() {
       game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
       game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
       game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
-      game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(),
-      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(),
+      game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(false),
+      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(),
       game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(false),
   };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "KeyReader.h"
+#include "rt/io/Files.h"
 
 namespace rt::assets {
 
@@ -244,16 +245,15 @@ LibraryFile LibraryFile::parseText(const std::string& text, const std::string& p
 }
 
 LibraryFile LibraryFile::parse(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string why;
+  auto text = io::readFileSync(path, io::DEFAULT_MAX_BYTES, &why);
+  if (!text) {
     LibraryFile lib;
     lib.path = path;
-    lib.faults.push_back("cannot read the file");
+    lib.faults.push_back("cannot read the file: " + why);
     return lib;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseText(ss.str(), path);
+  return parseText(*text, path);
 }
 
 }  // namespace rt::assets
