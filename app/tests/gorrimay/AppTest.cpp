@@ -162,6 +162,9 @@ TEST_F(AppTest, TheCoversBackButtonReturnsToTheMap) {
   toCover();
   leave();
   // A second launch starts clean from its cover.
+  host->advance(1000);
+  tapName("adClose");  // the advertisement after leaving, when one shows
+  host->advance(200);
   toCover();
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
   leave();
