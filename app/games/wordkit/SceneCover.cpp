@@ -98,7 +98,7 @@ void SceneCover::onText(bool ok, const std::string& text) {
   switch (config.library) {
     case LibraryKind::Word: {
       auto records = UnitReader::readWords(text, base);
-      if (records.empty()) return fail();
+      if (records.empty() || records.size() < config.minWords) return fail();
       auto* s = static_cast<WordState*>(state);
       s->wordList = Pick::take(config.pick, records);
       for (auto& vo : s->wordList) {
