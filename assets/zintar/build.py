@@ -120,10 +120,12 @@ def bubbles():
         {"name": "dashes", "shape": [{"line": [round(80 * math.cos(math.radians(a)), 1), round(80 * math.sin(math.radians(a)), 1),
                                                round(92 * math.cos(math.radians(a)), 1), round(92 * math.sin(math.radians(a)), 1)],
                                       "stroke": "#FFFFFF", "strokeWidth": 4, "strokeAlpha": 0.8} for a in range(0, 360, 45)]},
+        # A flash that only fades: drawn once, then blended.
         {"name": "flash", "keys": [
-            {"at": 2, "tween": True, "scaleX": 0.8, "scaleY": 0.8, "alpha": 1,
-             "shape": {"circle": [0, 0, 92], "stroke": "#FFF176", "strokeWidth": 10}},
-            {"at": 11, "span": 1, "scaleX": 1.4, "scaleY": 1.4, "alpha": 0}]},
+            {"at": 2, "tween": True, "alpha": 1, "shape": [{"circle": [0, 0, 92], "stroke": "#FFF176", "strokeWidth": 10},
+                                                           {"circle": [0, 0, 104], "stroke": "#FFF176", "strokeWidth": 4,
+                                                            "strokeAlpha": 0.6}]},
+            {"at": 11, "span": 1, "alpha": 0}]},
     ]}
 
 
@@ -145,8 +147,8 @@ def cannon():
     # 16 frames: the barrel draws back a little, fires on frame 8 with a flash
     # and a kick, then eases home while the smoke rises.
     S["znt.cannon_fire"] = {"kind": "clip", "frames": 16, "layers": [
-        {"name": "barrel", "keys": [{"at": 1, "tween": True, "shape": barrel, "scaleY": 1},
-                                    {"at": 7, "span": 1, "scaleY": 0.94},
+        {"name": "barrel", "keys": [{"at": 1, "tween": True, "shape": barrel},
+                                    {"at": 7, "span": 1, "y": 4},
                                     {"at": 8, "tween": True, "y": 18},
                                     {"at": 16, "y": 0}]},
         {"name": "flash", "keys": [{"at": 8, "tween": True, "y": -170, "scaleX": 0.6, "scaleY": 0.6, "shape": flash},
@@ -169,9 +171,10 @@ def cannon():
                                     "stroke": "#263238", "strokeWidth": 4},
                                    {"circle": [0, 0, 10], "fill": ACCENT}]},
     ]}
-    S["znt.bullet"] = {"kind": "clip", "frames": 8, "layers": [
+    # One frame: a shell that only moves is drawn once and then just placed.
+    S["znt.bullet"] = {"kind": "sprite", "children": [
         {"name": "glow", "shape": {"circle": [0, 0, 26], "fill": "#FFF176", "fillAlpha": 0.4}},
-        {"name": "bomb", "keys": [{"at": f, "emoji": "💣", "size": 44, "rotation": (f - 1) * 45} for f in range(1, 9)]},
+        {"name": "bomb", "emoji": "💣", "size": 44},
     ]}
 
 
@@ -275,14 +278,14 @@ def box_end():
                                        {"at": 2, "y": 4}]},
     ]}
     S["znt.box_end"] = {"kind": "sprite", "children": [
-        {"name": "shadow", "x": 8, "y": 10, "shape": {"roundRect": [-260, -200, 520, 400, 32], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": {"roundRect": [-260, -200, 520, 400, 32], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 6}},
+        {"name": "shadow", "x": 8, "y": 10, "shape": {"roundRect": [-250, -200, 500, 400, 32], "fill": "#000000", "fillAlpha": 0.2}},
+        {"name": "panel", "shape": {"roundRect": [-250, -200, 500, 400, 32], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 6}},
         {"name": "clock", "emoji": "⏰", "size": 72, "y": -128},
-        {"name": "title_txt", "text": text([-240, -80, 480, 64], "时间到！", 52, DEEP, bold=True)},
-        {"name": "subtitle_txt", "text": text([-240, -14, 480, 36], "Time's up!", 26, TEXT)},
-        {"name": "praise_txt", "text": text([-240, 28, 480, 40], "真棒，继续加油！", 30, TEXT, bold=True)},
-        {"name": "figure1", "emoji": "🫧", "size": 56, "x": -196, "y": -140},
-        {"name": "figure2", "emoji": "🎉", "size": 56, "x": 196, "y": -140},
+        {"name": "title_txt", "text": text([-230, -80, 460, 64], "时间到！", 52, DEEP, bold=True)},
+        {"name": "subtitle_txt", "text": text([-230, -14, 460, 36], "Time's up!", 26, TEXT)},
+        {"name": "praise_txt", "text": text([-230, 28, 460, 40], "真棒，继续加油！", 30, TEXT, bold=True)},
+        {"name": "figure1", "emoji": "🫧", "size": 56, "x": -186, "y": -140},
+        {"name": "figure2", "emoji": "🎉", "size": 56, "x": 186, "y": -140},
         {"name": "cover_btn", "symbol": "znt.btn_again", "y": 128},
     ]}
 
