@@ -115,6 +115,8 @@ class AppTest : public ::testing::Test {
   void resultShareAndBack(int score) {
     for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
     ASSERT_NE(end(), nullptr);
+    ASSERT_NE(play(), nullptr) << "the box stands over the play";
+    EXPECT_EQ(play()->uiScore->score, score) << "the score shown";
     host->advance(500);
     UIGame* g = game();
     ASSERT_NE(g, nullptr);
@@ -169,6 +171,10 @@ TEST_F(AppTest, WrongAnswersFirstEndWithTheLowerScore) {
     p.answer(true);
   }
   ASSERT_NE(play(), nullptr);
+  // The input gate stays closed after time-up: the back button opens nothing.
+  ASSERT_TRUE(tapName("back_btn"));
+  EXPECT_EQ(framework::manager::BoxManager::I()->box(), nullptr);
+  EXPECT_FALSE(GameSingleton::I()->pause);
   for (auto& f : referee.faults) ADD_FAILURE() << f;
   EXPECT_GT(referee.wrongs, referee.rights);
   int score = GameSingleton::I()->gameScore;

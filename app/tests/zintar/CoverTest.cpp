@@ -93,14 +93,14 @@ TEST_F(CoverTest, TheBubbleCannonCoverLeadsToItsDifficultySceneAndEachButtonToPl
     audio.clearLog();
     host->launch(rt::make<games::zintar::Kva_zintar>());
     EXPECT_EQ(count("znt.s_game_name"), 1);
-    auto* cover = dynamic_cast<games::zintar::SceneCover*>(scene());
+    rt::Ref<games::zintar::SceneCover> cover(dynamic_cast<games::zintar::SceneCover*>(scene()));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->content->symbolName(), "znt.scene_cover");
     // At once, while the title is still being spoken, and not gated.
     manager::GameManager::I()->canClick = false;
     tapObject(cover->start_btn->content.get());
     EXPECT_EQ(count("sound_b_click"), 1);
-    auto* diff = dynamic_cast<games::zintar::SceneDifficult*>(scene());
+    rt::Ref<games::zintar::SceneDifficult> diff(dynamic_cast<games::zintar::SceneDifficult*>(scene()));
     ASSERT_NE(diff, nullptr) << "the cover was replaced";
     EXPECT_TRUE(cover->isDestored());
     EXPECT_EQ(manager::BoxManager::I()->box(), nullptr);

@@ -60,7 +60,7 @@ class PlayTest : public ZintarTest {
   }
   // From time-up: the box 2000 ms later, its share request and the way back to the cover.
   void resultAndBack(int score) {
-    SceneGame* s = play();
+    rt::Ref<SceneGame> s(play());
     ASSERT_TRUE(s && s->isOver);
     EXPECT_FALSE(manager::GameManager::I()->canClick);
     for (int i = 0; i < 24 * 3 && !this->box(); ++i) frames(1);
@@ -68,6 +68,7 @@ class PlayTest : public ZintarTest {
     ASSERT_GE(overAt, 0);
     EXPECT_NEAR(static_cast<double>(runtime.now() - overAt), 2000, 42) << "2000 ms after time-up";
     EXPECT_TRUE(GameSingleton::I()->win);
+    EXPECT_EQ(s->uiScore->score, score) << "the score shown";
     EXPECT_EQ(count("sound_b_win"), 1);
     bool bgStopped = false;
     for (const std::string& line : audio.log()) bgStopped |= line == "stop znt.s_bg";
@@ -171,36 +172,42 @@ TEST_F(PlayTest, TapsAreRefusedWhileAShotIsUnderWayAndAfterARightAnswer) {
   toPlay(3, 1);
   SceneGame* s = play();
   Player p = player();
-  Bubble* right = findBubble(s, true);
-  Bubble* other = findBubble(s, false);
-  ASSERT_TRUE(right && other);
   // The outer bubbles stand off the cannon's line: a real turn.
-  p.tap(s->bubbleList[0].get() == right ? right : s->bubbleList[0].get());
   Bubble* first = s->bubbleList[0].get();
-  Bubble* second = s->bubbleList[3].get();
+  Bubble* other = s->bubbleList[3].get();
+  p.tap(first);
   ASSERT_EQ(s->cannon->status(), 2);
   EXPECT_EQ(first->status(), 2);
   EXPECT_FALSE(s->canShoot);
   std::vector<int> seen;
   for (int i = 0; i < 40 && (s->cannon->status() != 1 || s->bullet); ++i) {
-    p.tap(second);
-    EXPECT_EQ(second->status(), 1);
+    p.tap(other);
+    EXPECT_EQ(other->status(), 1);
     seen.push_back(s->bullet ? 4 : s->cannon->status());
     frames(1);
   }
   // Turning, firing and a shell in flight were all seen, and no second shot followed.
   for (int phase : {2, 3, 4}) EXPECT_NE(std::find(seen.begin(), seen.end(), phase), seen.end()) << phase;
   EXPECT_EQ(count("znt.s_fire"), 1);
-  if (first == right) {
-    EXPECT_TRUE(s->showHB);
-    p.tap(second);
-    frames(12);
-    EXPECT_EQ(second->status(), 1);
-    EXPECT_EQ(s->cannon->status(), 1);
+  frames(30);
+  EXPECT_EQ(count("znt.s_fire"), 1) << "a refused tap is not kept for later";
+  // In the second after a right answer no bubble starts a shot either.
+  if (!s->showHB) {
+    ASSERT_TRUE(s->canShoot);
+    p.tap(findBubble(s, true));
+    for (int i = 0; i < 40 && !s->showHB; ++i) frames(1);
   }
-  for (int i = 0; i < 30 && !s->canShoot; ++i) frames(1);
+  ASSERT_TRUE(s->showHB);
+  int fired = count("znt.s_fire");
+  for (int i = 0; i < 20 && s->showHB; ++i) {
+    for (auto& b : s->bubbleList)
+      if (b->status() == 1) p.tap(b.get());
+    EXPECT_EQ(s->cannon->status(), 1);
+    frames(1);
+  }
+  for (int i = 0; i < 10 && !s->canShoot; ++i) frames(1);
   EXPECT_TRUE(s->canShoot);
-  EXPECT_EQ(count("znt.s_fire"), 1);
+  EXPECT_EQ(count("znt.s_fire"), fired);
 }
 
 TEST_F(PlayTest, TimeUpWhileAShellFliesScoresNothingAndTheShellLeaves) {
