@@ -53,9 +53,10 @@ struct Busy {
   }
   SceneGame* scene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
-  // Everything a play can move at once; play stays on. A burst lasts 14
-  // frames and the next shot arrives 12 or more frames after its tap, so at
-  // most two bubbles burst together.
+  // Everything a play can move at once; play stays on. A shot arrives 12 or
+  // more frames after its tap (7 to fire, then the flight) and a burst lasts
+  // 14, so at the fastest an answer comes every 12 frames and two bubbles
+  // burst together.
   void arrange() {
     SceneGame* s = scene();
     s->timer->setCurTime(100);
@@ -87,7 +88,7 @@ void BM_BusiestFrame(benchmark::State& state) {
   Busy b;
   int n = 0;
   for (auto _ : state) {
-    if (++n % 7 == 0) {
+    if (++n % 12 == 0) {
       state.PauseTiming();
       b.arrange();
       state.ResumeTiming();

@@ -209,6 +209,10 @@ TEST_F(CoverTest, TheGamesKeepTheFallingBonesItemSoundAndTheirOwnSkins) {
   for (const char* name : {"znt.scene_cover", "znt.scene_difficult", "wbn.scene_cover", "wbn.box_difficult",
                            "frd.scene_cover", "frd.box_difficult"})
     EXPECT_TRUE(rt::assets::Library::hasClass(name)) << name;
+  // Every sound the game plays by name is linked.
+  ASSERT_EQ(games::zintar::Kva_zintar::sounds().size(), 5u);
+  for (const std::string& name : games::zintar::Kva_zintar::sounds())
+    EXPECT_NE(rt::assets::Library::sound(name), nullptr) << name;
 }
 
 }  // namespace znttest
