@@ -53,9 +53,13 @@ std::vector<Gap> numberingGaps(const std::vector<std::string>& names) {
     stems[n.substr(0, d)].emplace(std::stol(n.substr(d)), n);
   }
   std::vector<Gap> gaps;
-  for (auto& [stem, nums] : stems)
+  for (auto& [stem, nums] : stems) {
+    // Numbered parts are collected from 0 or 1 up to the first missing one; a run
+    // that starts higher names codes, not a sequence ("nbk.grid10" … "nbk.grid62").
+    if (nums.begin()->first > 1) continue;
     for (long i = nums.begin()->first + 1; i < nums.rbegin()->first; ++i)
       if (!nums.count(i)) gaps.push_back({stem + std::to_string(i), nums.upper_bound(i)->second});
+  }
   return gaps;
 }
 

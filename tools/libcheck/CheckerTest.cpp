@@ -75,6 +75,7 @@ TEST(Libcheck, NumberingGaps) {
       {{"ui_map2"}, {}},
       {{"bg", "title_txt", "x9y"}, {}},
       {{"n0", "n2", "n10", "n1"}, {"n3", "n4", "n5", "n6", "n7", "n8", "n9"}},
+      {{"nbk.grid10", "nbk.grid12", "nbk.grid20", "nbk.grid62"}, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> got;
