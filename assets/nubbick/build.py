@@ -220,13 +220,13 @@ def scene_cover():
 
 
 HELP = [
-    ("点一点连在一起的三个或更多同色方块，它们就会消失。", "Tap three or more blocks of one colour that touch: they vanish.",
+    ("点一点三个或更多\n连在一起的同色方块，\n它们就会消失。", "Tap three or more blocks of one colour that touch: they vanish.",
      [[0, 9, 0, 0], [3, 3, 3, 0], [2, 2, 5, 5], [1, 1, 1, 5]]),
-    ("最下面一排的方块，要答对算术题才能消除。答错扣300分。", "Blocks on the bottom row go only after a right answer. A wrong one costs 300.",
+    ("最下面一排的方块，\n要先答对算术题才能消除。\n答错扣300分。", "Blocks on the bottom row go only after a right answer. A wrong one costs 300.",
      [[0, 0, 0, 0], [0, 9, 0, 0], [0, 4, 0, 0], [1, 1, 4, 4]]),
-    ("小猫站到箭头方块上，会朝箭头走一格。", "On an arrow block the cat walks one cell the arrow's way.",
+    ("小猫站到箭头方块上，\n会朝箭头方向走一格。", "On an arrow block the cat walks one cell the arrow's way.",
      [[0, 9, 0, 0], [0, 22, 0, 0], [0, 3, 0, 3], [3, 3, 3, 3]]),
-    ("让小猫从“出口”掉出去就过关！共20关。", "Drop the cat out through the exit to pass. 20 levels in all!",
+    ("让小猫从“出口”掉出去，\n就过关啦！\n一共20关。", "Drop the cat out through the exit to pass. 20 levels in all!",
      [[0, 0, 0, 0], [0, 9, 0, 0], [0, 0, 0, 0], [1, 0, 2, 2]]),
 ]
 
@@ -236,8 +236,8 @@ def scene_help():
     keys_title, keys_cn, keys_en, pics = [], [], [], []
     for i, (cn, en, rows) in enumerate(HELP, start=1):
         keys_title.append({"at": i, "span": 1, "text": text([-330, -238, 660, 56], "怎么玩  %d / %d" % (i, n), 40, ACCENT_DARK, bold=True)})
-        keys_cn.append({"at": i, "span": 1, "text": text([-60, -150, 390, 130], cn, 30, TEXT, "left", wrap=True)})
-        keys_en.append({"at": i, "span": 1, "text": text([-60, -10, 390, 100], en, 24, "#6D5A50", "left", wrap=True)})
+        keys_cn.append({"at": i, "span": 1, "text": text([-70, -160, 400, 140], cn, 30, TEXT, "left", wrap=True)})
+        keys_en.append({"at": i, "span": 1, "text": text([-70, 0, 400, 100], en, 24, "#6D5A50", "left", wrap=True)})
         S["nbk.help_pic%d" % i] = {"kind": "sprite", "children": little_board(0, 0, rows) + (
             [{"name": "exit", "symbol": "nbk.grid_out", "x": CELL * 0.75, "y": 4 * CELL * 0.75, "scaleX": 0.75, "scaleY": 0.75}]
             if i == 4 else [])}
@@ -323,8 +323,8 @@ def scene_game():
         {"name": "score_label", "text": text([-140, -56, 280, 40], "得分  Score", 28, ACCENT_DARK, bold=True)},
         {"name": "score_plate", "shape": {"roundRect": [-120, -10, 240, 70, 35], "fill": ACCENT, "stroke": ACCENT_DARK, "strokeWidth": 3}},
         {"name": "score_mc", "symbol": "nbk.holder", "y": 25},
-        {"name": "cat", "emoji": "🐱", "size": 56, "x": -84, "y": 130},
-        {"name": "hint_txt", "text": text([-44, 92, 184, 80], "帮小猫走到出口！", 24, TEXT, "left", wrap=True)},
+        {"name": "cat", "emoji": "🐱", "size": 52, "y": 104},
+        {"name": "hint_txt", "text": text([-140, 138, 280, 36], "帮小猫走到出口！", 24, TEXT, bold=True)},
     ]}
     # The board's frame: the playing rows on a light panel, the exit row on the ground.
     frame = [

@@ -140,7 +140,7 @@ void NubbickTest::settle() {
   for (int i = 0; i < 24 * 10; ++i) {
     SceneGame* s = play();
     if (!s) return;
-    if (!s->map->moving() && (GameSingleton::I()->canClickGrid || s->waiting())) return;
+    if (!s->map->moving() && blocksStill(*s->map) && (GameSingleton::I()->canClickGrid || s->waiting())) return;
     frames(1);
   }
   ADD_FAILURE() << "the move never ended";

@@ -22,6 +22,14 @@ namespace nbktest {
 using games::nubbick::GameSingleton;
 using games::nubbick::SceneGame;
 
+// No block of the board is still on its way (a tap finds a block only where it stands).
+inline bool blocksStill(const games::nubbick::Map& m) {
+  for (int r = 0; r < games::nubbick::BoardModel::ROWS; ++r)
+    for (int c = 0; c < games::nubbick::BoardModel::COLS; ++c)
+      if (auto* g = m.grid(r, c); g && g->moveTween() && g->moveTween()->active()) return false;
+  return true;
+}
+
 class Host : public rt::Sprite {
  public:
   Host();

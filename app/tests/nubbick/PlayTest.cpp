@@ -409,3 +409,32 @@ TEST_F(PlayTest, LeavingFromPlayCoverOrEndBoxLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace nbktest
+
+namespace nbktest {
+namespace {
+
+class EveryLevel : public PlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, PassesByTheModelsTapsOnTheScreen) {
+  const int level = GetParam();
+  launch(R"({"passLevel":20})");
+  playLevel(level);
+  Events ev;
+  std::vector<CellPos> taps = solution(level);
+  for (std::size_t i = 0; i < taps.size(); ++i) {
+    settle();
+    BoardModel before = play()->map->model();
+    ASSERT_TRUE(GameSingleton::I()->canClickGrid) << "tap " << i;
+    tapCell(taps[i].row, taps[i].col);
+    if (taps[i].row == BoardModel::BOTTOM) answer(true);
+    EXPECT_NE(play()->map->model().key(), before.key()) << "tap " << i << " at " << taps[i].row << "," << taps[i].col;
+  }
+  settle();
+  EXPECT_EQ(ev.count[GameSingleton::END_GAME], 1);
+  EXPECT_TRUE(ev.last[GameSingleton::END_GAME].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 21));
+
+}  // namespace
+}  // namespace nbktest
