@@ -102,8 +102,8 @@ int runWindow(const AppOptions& o) {
 
 int main(int argc, char** argv) {
   auto parsed = rt::host::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-  if (parsed.help) {
-    std::fputs(rt::host::CommandLine::usage(), stdout);
+  if (parsed.help || parsed.version) {
+    std::fputs(parsed.help ? rt::host::CommandLine::usage() : rt::host::CommandLine::version(), stdout);
     return 0;
   }
   if (!parsed.options) {

@@ -149,9 +149,8 @@ def box_setting():
         {"name": "shadow", "x": 6, "y": 8, "shape": {"roundRect": [-260, -190, 520, 380, 24], "fill": "#000000", "fillAlpha": 0.2}},
         {"name": "panel", "shape": dict({"roundRect": [-260, -190, 520, 380, 24]}, **PANEL)},
         {"name": "title_txt", "text": {"box": [-200, -170, 400, 56], "size": 44, "bold": True, "align": "center", "color": TEXT, "text": "设置"}},
-        {"name": "board_btn", "y": -30, "symbol": "setting.board_btn"},
-        {"name": "more_btn", "y": 64, "symbol": "setting.more_btn"},
-        {"name": "note_txt", "text": {"box": [-220, 120, 440, 32], "size": 20, "align": "center", "color": "#8A7A70", "text": "更多设置即将推出"}},
+        {"name": "board_btn", "y": -14, "symbol": "setting.board_btn"},
+        {"name": "more_btn", "y": 92, "symbol": "setting.more_btn"},
         {"name": "close_btn", "x": 232, "y": -162, "symbol": "setting.close_btn"},
     ]}
 

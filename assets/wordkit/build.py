@@ -5,19 +5,19 @@ assets/wordkit/wordkit.lib.json holds what the seven games share (buttons,
 panels); assets/<title>/<prefix>.lib.json holds each game's cover
 "<prefix>.scene_cover", end scene "<prefix>.scene_end" (the word cards with
 pictures use the mosquito game's), the help scene or box where the game has
-one, and its title sound "<prefix>.s_game_name", a short spoken MP3 made by
-espeak-ng and lame (needed only to remake the sounds; pass --sounds).
+one, and its title sound "<prefix>.s_game_name", a short spoken MP3 made from
+the title's pinyin by tools/recordings/speech.py (espeak-ng and lame, needed
+only to remake the sounds; pass --sounds).
 Run: python3 assets/wordkit/build.py [--sounds]
 """
 import json
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(ASSETS), "tools", "recordings"))
+import speech  # noqa: E402
 TEXT = "#3A2E2A"
 PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
 
@@ -167,12 +167,16 @@ def help_page(accent, prefix, kind):
     return {"kind": "sprite", "children": layers}
 
 
-def spoken(text_cn, path):
-    """espeak-ng (Mandarin) to WAV, then lame: a small mono MP3."""
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "t.wav")
-        subprocess.run(["espeak-ng", "-v", "cmn", "-s", "150", "-w", wav, text_cn], check=True)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
+# The titles' readings in numbered pinyin: the Mandarin voice speaks pinyin, not characters.
+TITLE_READINGS = {
+    "射鱼学单词": "she4 yu2 xue2 dan1 ci2",
+    "单词拼写机": "dan1 ci2 pin1 xie3 ji1",
+    "单词连连看": "dan1 ci2 lian2 lian2 kan4",
+    "单词打蚊子": "dan1 ci2 da3 wen2 zi5",
+    "看图识单词": "kan4 tu2 shi2 dan1 ci2",
+    "句子过桥": "ju4 zi5 guo4 qiao2",
+    "小猪飞拼音": "xiao3 zhu1 fei1 pin1 yin1",
+}
 
 
 def main():
@@ -195,7 +199,7 @@ def main():
         os.makedirs(folder, exist_ok=True)
         sound = prefix + "_s_game_name.mp3"
         if make_sounds or not os.path.exists(os.path.join(folder, sound)):
-            spoken(cn, os.path.join(folder, sound))
+            speech.speak_mandarin(os.path.join(folder, sound), TITLE_READINGS[cn])
         s[prefix + ".s_game_name"] = {"kind": "sound", "file": sound}
         libs[os.path.join(folder, prefix + ".lib.json")] = {"prefix": prefix, "symbols": s}
     for path, lib in libs.items():

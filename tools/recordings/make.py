@@ -19,19 +19,15 @@ import argparse
 import concurrent.futures
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_QUE = os.path.normpath(os.path.join(HERE, "..", "..", "lib2", "que"))
 READINGS = os.path.join(HERE, "zh-readings.txt")
 
-EN_VOICE, EN_SPEED = "en-us", "140"
-# The pinyin variant reads "hao3" as Mandarin; plain "cmn" reads it as English.
-ZH_VOICE, ZH_SPEED = "cmn-latn-pinyin", "130"
-LAME_ARGS = ["-m", "m", "-b", "32", "--resample", "22.05"]
+sys.path.insert(0, HERE)
+from speech import EN_SPEED, EN_VOICE, ZH_SPEED, ZH_VOICE, missing_tools, speak  # noqa: E402
 
 INITIALS = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q",
             "x", "zh", "ch", "sh", "r", "z", "c", "s", "y", "w"}
@@ -196,17 +192,6 @@ def collect(que, readings):
     return jobs, units
 
 
-def speak(mp3, voice, speed, said):
-    os.makedirs(os.path.dirname(mp3), exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "say.wav")
-        subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-w", wav, "--stdin"],
-                       input=said.encode("utf-8"), check=True)
-        part = os.path.join(tmp, "say.mp3")
-        subprocess.run(["lame", "--quiet", *LAME_ARGS, wav, part], check=True)
-        shutil.move(part, mp3)
-
-
 def prune(que, jobs):
     for lib in LIBRARIES:
         for root, _dirs, files in os.walk(os.path.join(que, lib)):
@@ -237,7 +222,7 @@ def main():
             print(f"missing {os.path.relpath(p, args.que)}")
         return 0 if not todo else 3
 
-    missing = [t for t in ("espeak-ng", "lame") if not shutil.which(t)]
+    missing = missing_tools()
     if missing:
         print("needs the Debian packages espeak-ng and lame "
               f"(missing: {' '.join(missing)}; apt-get install espeak-ng lame)",

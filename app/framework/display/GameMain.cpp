@@ -27,6 +27,7 @@ void GameMain::onAddedToStage(rt::Event& e) {
   if (e.target() != this) return;
   removeEventListener(added_);
   rt::Ref<GameMain> self(this);
+  rt::scope::Guard g(scope_);  // what the game makes from here on is the game's
   ImportLib lib;
   (void)lib;
   importSound();

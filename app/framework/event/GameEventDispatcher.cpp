@@ -1,4 +1,7 @@
 #include "framework/event/GameEventDispatcher.h"
+#include "rt/core/Singletons.h"
+
+#include <memory>
 
 namespace framework::event {
 
@@ -10,8 +13,7 @@ rt::Ref<GameEventDispatcher>& slot() {
 }  // namespace
 
 rt::Ref<GameEventDispatcher> GameEventDispatcher::I() {
-  if (!slot()) slot() = rt::make<GameEventDispatcher>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<GameEventDispatcher>(); }, &GameEventDispatcher::destory);
 }
 
 GameEventDispatcher* GameEventDispatcher::peek() { return slot().get(); }

@@ -1,10 +1,13 @@
 #include "framework/manager/BoxManager.h"
 
+#include <memory>
+
 #include "framework/event/GameEventDispatcher.h"
 #include "framework/event/vo/ShowBoxVO.h"
 #include "framework/utils/DrawShape.h"
 #include "framework/utils/GameObjectPool.h"
 #include "framework/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::manager {
 
@@ -25,8 +28,7 @@ BoxManager::BoxManager() {
 }
 
 rt::Ref<BoxManager> BoxManager::I() {
-  if (!slot()) slot() = rt::make<BoxManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<BoxManager>(); }, &BoxManager::destory);
 }
 
 void BoxManager::destory() {

@@ -1,10 +1,13 @@
 #include "framework/manager/EffectManager.h"
 
+#include <memory>
+
 #include "framework/display/effect/EffectBase.h"
 #include "framework/event/GameEventDispatcher.h"
 #include "framework/event/vo/ShowEffectVO.h"
 #include "framework/utils/GameObjectPool.h"
 #include "framework/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::manager {
 
@@ -22,8 +25,7 @@ EffectManager::EffectManager() {
 }
 
 rt::Ref<EffectManager> EffectManager::I() {
-  if (!slot()) slot() = rt::make<EffectManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<EffectManager>(); }, &EffectManager::destory);
 }
 
 void EffectManager::destory() {

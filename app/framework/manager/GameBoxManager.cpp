@@ -1,4 +1,7 @@
 #include "framework/manager/GameBoxManager.h"
+#include "rt/core/Singletons.h"
+
+#include <memory>
 
 namespace framework::manager {
 
@@ -10,8 +13,7 @@ rt::Ref<GameBoxManager>& slot() {
 }  // namespace
 
 rt::Ref<GameBoxManager> GameBoxManager::I() {
-  if (!slot()) slot() = rt::make<GameBoxManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<GameBoxManager>(); }, &GameBoxManager::destory);
 }
 
 void GameBoxManager::destory() {

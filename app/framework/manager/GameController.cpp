@@ -1,5 +1,7 @@
 #include "framework/manager/GameController.h"
 
+#include <memory>
+
 #include "framework/display/box/BoxExit.h"
 #include "framework/display/effect/EffectRight.h"
 #include "framework/display/effect/EffectWrong.h"
@@ -13,6 +15,7 @@
 #include "framework/manager/GameManager.h"
 #include "framework/utils/GameObjectPool.h"
 #include "framework/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::manager {
 
@@ -28,8 +31,7 @@ rt::Ref<GameController>& slot() {
 }  // namespace
 
 rt::Ref<GameController> GameController::I() {
-  if (!slot()) slot() = rt::make<GameController>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<GameController>(); }, &GameController::destory);
 }
 
 void GameController::destory() { slot().reset(); }

@@ -1,5 +1,7 @@
 #include "framework/manager/GameManager.h"
 
+#include <memory>
+
 #include "framework/event/GameEventDispatcher.h"
 #include "framework/manager/BoxManager.h"
 #include "framework/manager/EffectManager.h"
@@ -12,6 +14,7 @@
 #include "framework/utils/ISound.h"
 #include "framework/utils/Process.h"
 #include "framework/utils/Transients.h"
+#include "rt/core/Singletons.h"
 #include "rt/display/DisplayObjectContainer.h"
 
 namespace framework::manager {
@@ -24,8 +27,7 @@ rt::Ref<GameManager>& slot() {
 }  // namespace
 
 rt::Ref<GameManager> GameManager::I() {
-  if (!slot()) slot() = rt::make<GameManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<GameManager>(); }, &GameManager::destory);
 }
 
 void GameManager::destory() { slot().reset(); }

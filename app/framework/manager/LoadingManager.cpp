@@ -1,10 +1,13 @@
 #include "framework/manager/LoadingManager.h"
 
+#include <memory>
+
 #include "framework/event/GameEventDispatcher.h"
 #include "framework/event/vo/ShowLoadingVO.h"
 #include "framework/utils/DrawShape.h"
 #include "framework/utils/GameObjectPool.h"
 #include "framework/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::manager {
 
@@ -24,8 +27,7 @@ LoadingManager::LoadingManager() {
 }
 
 rt::Ref<LoadingManager> LoadingManager::I() {
-  if (!slot()) slot() = rt::make<LoadingManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<LoadingManager>(); }, &LoadingManager::destory);
 }
 
 void LoadingManager::destory() {

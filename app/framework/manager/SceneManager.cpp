@@ -1,7 +1,10 @@
 #include "framework/manager/SceneManager.h"
 
+#include <memory>
+
 #include "framework/event/vo/ShowSceneVO.h"
 #include "framework/manager/GameManager.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::manager {
 
@@ -19,8 +22,7 @@ SceneManager::SceneManager() {
 }
 
 rt::Ref<SceneManager> SceneManager::I() {
-  if (!slot()) slot() = rt::make<SceneManager>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<SceneManager>(); }, &SceneManager::destory);
 }
 
 void SceneManager::destory() {

@@ -1,7 +1,10 @@
 #include "framework/utils/Process.h"
 
+#include <memory>
+
 #include "framework/event/GameEvent.h"
 #include "framework/event/GameEventDispatcher.h"
+#include "rt/core/Singletons.h"
 #include "rt/events/EventDispatcher.h"
 
 namespace framework::utils {
@@ -17,8 +20,7 @@ Process::Process() = default;
 Process::~Process() { detach(); }
 
 rt::Ref<Process> Process::I() {
-  if (!slot()) slot() = rt::make<Process>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<Process>(); }, &Process::destory);
 }
 
 Process* Process::peek() { return slot().get(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The `I()` / `destory()` / `exists()` of a game's state singleton: one instance per
-// class, made on first use and forgotten when the game tears down.
+// class, made on first use and ended with the running game's scope at the latest.
 #include "rt/core/Object.h"
+#include "rt/core/Singletons.h"
 
 namespace framework::utils {
 
@@ -9,8 +10,7 @@ template <class T>
 class Singleton {
  public:
   static rt::Ref<T> I() {
-    if (!slot()) slot() = rt::make<T>();
-    return slot();
+    return rt::singletons::own(slot(), [] { return rt::make<T>(); }, &Singleton::destory);
   }
   static void destory() { slot().reset(); }
   static bool exists() { return static_cast<bool>(slot()); }

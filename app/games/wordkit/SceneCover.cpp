@@ -80,7 +80,7 @@ void SceneCover::onStart(rt::MouseEvent&) {
   rt::io::readText(rt::io::Root::Install, unit_.unitFile, [weak](const rt::io::TextResult& r) {
     rt::Ref<SceneCover> self = weak.lock();
     if (self && !self->isDestored()) self->onText(r.ok, r.text);
-  });
+  }, rt::io::MAX_TEXT_BYTES);
 }
 
 void SceneCover::fail() {
@@ -98,7 +98,7 @@ void SceneCover::onText(bool ok, const std::string& text) {
   switch (config.library) {
     case LibraryKind::Word: {
       auto records = UnitReader::readWords(text, base);
-      if (records.empty()) return fail();
+      if (records.empty() || records.size() < config.minWords) return fail();
       auto* s = static_cast<WordState*>(state);
       s->wordList = Pick::take(config.pick, records);
       for (auto& vo : s->wordList) {

@@ -1,6 +1,8 @@
 #include "games/wordkit/SoundPlayer.h"
+#include "rt/core/Singletons.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace games::wordkit {
 
@@ -12,8 +14,7 @@ rt::Ref<SoundPlayer>& slot() {
 }  // namespace
 
 rt::Ref<SoundPlayer> SoundPlayer::I() {
-  if (!slot()) slot() = rt::make<SoundPlayer>();
-  return slot();
+  return rt::singletons::own(slot(), [] { return rt::make<SoundPlayer>(); }, &SoundPlayer::destory);
 }
 
 void SoundPlayer::destory() {

@@ -26,7 +26,7 @@ void WordSound::load(std::function<void(bool)> done) {
     if (!self) return;
     self->loaded_ = r.ok && lengthOf(r.bytes) > 0;
     if (done) done(self->loaded_);
-  });
+  }, rt::io::MAX_RECORDING_BYTES);
 }
 
 }  // namespace games::wordkit

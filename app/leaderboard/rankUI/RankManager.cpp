@@ -1,15 +1,24 @@
 #include "leaderboard/rankUI/RankManager.h"
 
+#include <memory>
+
+#include "rt/core/Singletons.h"
 #include "rt/native/CallLog.h"
 
 namespace leaderboard::rankUI {
 
+namespace {
+std::unique_ptr<RankManager>& slot() {
+  static auto* s = new std::unique_ptr<RankManager>();
+  return *s;
+}
+}  // namespace
+
 RankManager& RankManager::I() {
-  static RankManager r;
-  return r;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<RankManager>(new RankManager()); }, &RankManager::reset, 0);
 }
 
-void RankManager::reset() { I() = RankManager(); }
+void RankManager::reset() { slot().reset(); }
 
 void RankManager::record(const std::string& line) {
   calls_.push_back(line);

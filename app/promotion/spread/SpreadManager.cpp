@@ -1,15 +1,24 @@
 #include "promotion/spread/SpreadManager.h"
 
+#include <memory>
+
+#include "rt/core/Singletons.h"
 #include "rt/native/CallLog.h"
 
 namespace promotion::spread {
 
+namespace {
+std::unique_ptr<SpreadManager>& slot() {
+  static auto* s = new std::unique_ptr<SpreadManager>();
+  return *s;
+}
+}  // namespace
+
 SpreadManager& SpreadManager::I() {
-  static SpreadManager s;
-  return s;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SpreadManager>(new SpreadManager()); }, &SpreadManager::reset, 0);
 }
 
-void SpreadManager::reset() { I() = SpreadManager(); }
+void SpreadManager::reset() { slot().reset(); }
 
 void SpreadManager::record(const std::string& line) {
   calls_.push_back(line);

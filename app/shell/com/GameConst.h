@@ -3,11 +3,13 @@
 // settings (generated header, never printed).
 #include <string>
 
+#include "shell/com/vo/PlatformVO.h"
+
 namespace shell::com {
 
 class GameConst {
  public:
-  static constexpr const char* PLATFORM = "baidu.251";
+  static constexpr const char* PLATFORM = vo::PlatformVO::BAIDU;
   static constexpr int GAME_TYPE = 2;
   static inline bool DEBUG_MODE = false;
   static const std::string& PRIVATE_KET();
@@ -20,6 +22,9 @@ class GameConst {
   static constexpr const char* APP_NAME = "Kelvara";
   static constexpr int RANK_GAME_ID = 60000;
   static const std::string& DATA_EYE_KEY();
+  // The advertising key groups built in (online parameters may replace them).
+  static const std::string& BAIDU_KEY_GROUP1();
+  static const std::string& BAIDU_KEY_GROUP2();
 
   // The resource root; setting it recomputes DIR_DATA and DIR_QUE.
   static const std::string& DIR_ROOT() { return root_; }

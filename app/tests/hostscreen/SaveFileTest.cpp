@@ -1,9 +1,11 @@
 // The save file: its layers, the slot keys, the bad files that must never
 // crash the app or lose a readable slot, and writes that fail or die midway.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -50,6 +52,7 @@ class SaveFile : public ::testing::Test {
     fs::remove_all(dir);
   }
   static void clearState() {
+    SaveLoadManager::reset();
     SaveLoadGameManager::reset();
     DelayClickManager::reset();
     GameVO::reset();
@@ -181,7 +184,19 @@ INSTANTIATE_TEST_SUITE_P(Table, SlotKeys, ::testing::Values(
     EntryCase{"2.0_6_1", 0, 0, nullptr},
     EntryCase{" 2_6_1", 0, 0, nullptr},
     EntryCase{"2_6x_1", 0, 0, nullptr},
-    EntryCase{"99999999999_6_1", 0, 0, nullptr}));
+    EntryCase{"99999999999_6_1", 0, 0, nullptr},
+    EntryCase{"2_2147483647_max", 2, 2147483647, "max"},
+    EntryCase{"-2147483648_6_min", -2147483648, 6, "min"},
+    EntryCase{"2147483648_6_1", 0, 0, nullptr},
+    EntryCase{"+2_6_1", 0, 0, nullptr}),
+    [](const auto& info) { return "entry" + std::to_string(info.index); });
+
+TEST_F(SaveFile, EveryIdTheFileCanHoldIsReadBack) {
+  for (int id : {2147483647, -2147483647 - 1, 0}) SaveLoadGameManager::I().save(2, id, "at " + std::to_string(id));
+  clearState();
+  ASSERT_TRUE(load());
+  for (int id : {2147483647, -2147483647 - 1, 0}) EXPECT_EQ(slot(2, id), "at " + std::to_string(id));
+}
 
 TEST_F(SaveFile, ALaterEntryForTheSameSlotWins) {
   writeRaw(b64(R"({"gameData":["2_6_old","2_6_new"]})"));
@@ -219,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ClickData, ::testing::Values(
     ClickCase{"[]", std::vector<int>{}},
     ClickCase{"\"600\"", std::nullopt},
     ClickCase{"{\"a\":600}", std::nullopt},
-    ClickCase{"null", std::nullopt}));
+    ClickCase{"null", std::nullopt},
+    ClickCase{"[600,1e400,-1e400,700,1e-400]", std::vector<int>{600, 700}}),
+    [](const auto& info) { return "list" + std::to_string(info.index); });
 
 // Files that are no save file: logged, nothing applied, start-up goes on.
 struct BadCase {
@@ -254,8 +271,44 @@ INSTANTIATE_TEST_SUITE_P(Table, BadFiles, ::testing::Values(
     BadCase{"JSON text", b64(R"("2_6_x")")},
     BadCase{"gameData of another shape", b64(R"({"gameData":"2_6_x"})")},
     BadCase{"gameData an object", b64(R"({"gameData":{"2":"6_x"}})")},
-    BadCase{"binary", std::string("\x00\xff\xfe\x01garbage\x80", 12)},
-    BadCase{"huge", std::string(SaveLoadManager::MAX_FILE_BYTES + 16, 'A')}));
+    BadCase{"binary", std::string("\x00\xff\xfe\x01garbage\x80", 12)}),
+    [](const auto& info) { return "file" + std::to_string(info.index); });
+
+// A save that is there but cannot be read is the child's progress: nothing is
+// applied, and nothing in this run replaces it.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const std::string& path)> plant;
+};
+
+class UnreadableSaves : public SaveFile, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSaves, AreNeverOverwritten) {
+  GetParam().plant(path());
+  fs::file_status before = fs::symlink_status(path());
+  std::string bytes = fs::is_regular_file(before) ? readRaw() : "";
+  ASSERT_TRUE(load()) << GetParam().what;
+  EXPECT_FALSE(SaveLoadGameManager::I().dict);
+  EXPECT_FALSE(SaveLoadManager::I().writable());
+  bool called = false;
+  SaveLoadGameManager::I().save(2, 6, "after", [&] { called = true; });
+  EXPECT_TRUE(called) << "the game goes on";
+  EXPECT_EQ(slot(2, 6), "after") << "in memory for this run";
+  EXPECT_EQ(debugLines().back(), "保存失败");
+  EXPECT_EQ(fs::symlink_status(path()).type(), before.type());
+  if (fs::is_regular_file(before)) {
+    EXPECT_EQ(readRaw(), bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableSaves, ::testing::Values(
+    UnreadableCase{"too big", [](const std::string& p) {
+                     std::ofstream(p, std::ios::binary) << std::string(SaveLoadManager::MAX_FILE_BYTES + 16, 'A');
+                   }},
+    UnreadableCase{"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
+    UnreadableCase{"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    UnreadableCase{"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }}),
+    [](const auto& info) { return "kind" + std::to_string(info.index); });
 
 TEST_F(SaveFile, NoFileAtFirstStart) {
   ASSERT_TRUE(load());

@@ -24,6 +24,8 @@
 #include "games/vorpley/GameSingleton.h"
 #include "games/vorpley/Kva_vorpley.h"
 #include "games/vorpley/SceneCover.h"
+#include "games/vorpley/SceneEnd.h"
+#include "games/vorpley/SceneGame.h"
 #include "games/wordkit/SceneCover.h"
 #include "games/wordkit/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
@@ -51,10 +53,10 @@ const std::vector<Game>& allGames() {
   namespace g = games;
   static const std::vector<Game> list = {
       game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
-      game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
-      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
-      game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(),
-      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(),
+      game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(false),
+      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(false),
+      game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(false),
+      game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(),
       game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(),
   };
@@ -311,7 +313,11 @@ TEST_F(GameFlowTest, DifficultyChosenOnTheCoverReachesTheStateOnStart) {
   EXPECT_EQ(state().difficult, 1);  // not before start
   tapStart();
   EXPECT_EQ(state().difficult, 3);
-  toEnd();
+  // The play itself is the game's own tests'; from its play scene straight to the end.
+  for (int i = 0; i < 10 && !dynamic_cast<games::vorpley::SceneGame*>(scene()); ++i) frames(1);
+  ASSERT_NE(dynamic_cast<games::vorpley::SceneGame*>(scene()), nullptr);
+  manager::GameController::I()->showScene<games::vorpley::SceneEnd>();
+  ASSERT_NE(end(), nullptr);
   tapObject(end()->cover_btn->content.get());
   EXPECT_EQ(frameOf(), (std::vector<int>{1, 1, 2}));  // preselected on the next cover
   // Chosen without starting: forgotten with the cover.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "rt/io/Files.h"
 
 namespace rt {
 
@@ -20,6 +20,7 @@ struct Frame {
   int sampleRate;
   int samples;  // per frame
   int bytes;
+  int minBytes;  // a frame of this kind at the lowest bit rate
   bool mono;
 };
 
@@ -43,16 +44,14 @@ bool readFrame(const std::uint8_t* p, Frame& f) {
   int bitrate = kBitrates[v1 ? 0 : 1][f.layer - 1][brIndex] * 1000;
   f.sampleRate = kRates[srIndex] >> (v1 ? 0 : ver == 2 ? 1 : 2);
   f.mono = (p[3] >> 6) == 3;
-  if (f.layer == 1) {
-    f.samples = 384;
-    f.bytes = (12 * bitrate / f.sampleRate + pad) * 4;
-  } else if (f.layer == 2 || v1) {
-    f.samples = 1152;
-    f.bytes = 144 * bitrate / f.sampleRate + pad;
-  } else {
-    f.samples = 576;
-    f.bytes = 72 * bitrate / f.sampleRate + pad;
-  }
+  int lowest = kBitrates[v1 ? 0 : 1][f.layer - 1][1] * 1000;
+  auto size = [&](int rate, int padding) {
+    if (f.layer == 1) return (12 * rate / f.sampleRate + padding) * 4;
+    return (f.layer == 2 || v1 ? 144 : 72) * rate / f.sampleRate + padding;
+  };
+  f.samples = f.layer == 1 ? 384 : f.layer == 2 || v1 ? 1152 : 576;
+  f.bytes = size(bitrate, pad);
+  f.minBytes = size(lowest, 0);
   return f.bytes > 4;
 }
 
@@ -117,7 +116,9 @@ double AudioLength::mp3(const std::uint8_t* d, std::size_t n) {
       found = true;
       first = f;
       long frames = headerFrameCount(d + pos, f);
-      if (frames >= 0) return frames * double(f.samples) * 1000.0 / f.sampleRate;
+      // A header never claims more frames than the rest of the file can hold.
+      long room = long((end - pos) / std::size_t(std::max(f.minBytes, 1)));
+      if (frames >= 0) return std::min(frames, room) * double(f.samples) * 1000.0 / f.sampleRate;
     }
     samples += f.samples;
     pos += f.bytes;
@@ -145,9 +146,9 @@ double AudioLength::ogg(const std::uint8_t* d, std::size_t n) {
 }
 
 double AudioLength::ofFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto text = io::readFileSync(path);
+  if (!text) return 0;
+  std::vector<std::uint8_t> b(text->begin(), text->end());
   if (b.size() >= 4 && !std::memcmp(b.data(), "RIFF", 4)) return wav(b.data(), b.size());
   if (b.size() >= 4 && !std::memcmp(b.data(), "OggS", 4)) return ogg(b.data(), b.size());
   return mp3(b.data(), b.size());

@@ -1,6 +1,8 @@
 #include "rt/codec/Json.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 namespace rt::codec {
 namespace {
@@ -38,6 +40,42 @@ std::optional<Json::Value> Json::parse(std::string_view text, std::string* error
     return std::nullopt;
   }
   return v;
+}
+
+std::optional<Json::Value> Json::parseOverflowAsNull(std::string_view text, std::string* error) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false, escaped = false;
+  for (std::size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (inString) {
+      out += c;
+      ++i;
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      out += c;
+      ++i;
+      continue;
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t j = i + 1;
+      while (j < text.size() && std::string_view("0123456789+-.eE").find(text[j]) != std::string_view::npos) ++j;
+      std::string token(text.substr(i, j - i));
+      errno = 0;
+      double d = std::strtod(token.c_str(), nullptr);
+      out += errno == ERANGE && std::isinf(d) ? std::string("null") : token;
+      i = j;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return parse(out, error);
 }
 
 std::string Json::write(const Value& v) {

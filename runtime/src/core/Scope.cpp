@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "rt/core/Singletons.h"
+
 namespace rt::scope {
 
 namespace {
@@ -15,7 +17,8 @@ std::unordered_set<Id>& closed() {
 
 Id open() { return next++; }
 void close(Id id) {
-  if (id != 0) closed().insert(id);
+  if (id == 0 || !closed().insert(id).second) return;
+  singletons::endScope(id);
 }
 bool alive(Id id) { return id == 0 || !closed().count(id); }
 Id current() { return cur; }

@@ -31,10 +31,12 @@ std::string absolute(const std::string& p) {
 }  // namespace
 
 const char* CommandLine::usage() {
-  return "usage: kelvara [--headless] [--size WxH] [--profile android|pc|ipad]\n"
+  return "usage: kelvara [--help] [--version] [--headless] [--size WxH] [--profile android|pc|ipad]\n"
          "               [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]\n"
          "               [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]\n";
 }
+
+const char* CommandLine::version() { return "kelvara 1.0.0\n"; }
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
   Result r;
@@ -47,6 +49,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       r.help = true;
+      return r;
+    }
+    if (a == "--version") {
+      r.version = true;
       return r;
     }
     if (a == "--headless") {

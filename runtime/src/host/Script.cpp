@@ -91,9 +91,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string* error)
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string* error) {
-  auto text = io::readFileSync(path);
+  std::string why;
+  auto text = io::readFileSync(path, io::MAX_TEXT_BYTES, &why);
   if (!text) {
-    if (error) *error = "cannot read script " + path;
+    if (error) *error = "cannot read script: " + why;
     return std::nullopt;
   }
   auto s = parse(io::stripBom(*text), error);

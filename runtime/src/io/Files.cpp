@@ -1,14 +1,14 @@
 #include "rt/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "rt/time/Runtime.h"
 
@@ -24,24 +24,78 @@ std::string errnoText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-// Reads a whole file; on failure sets error and returns nullopt.
-std::optional<std::string> readAll(const std::string& path, std::string* error) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    if (error) *error = "is a directory: " + path;
+// Reads a whole regular file of at most maxBytes. A FIFO, a device or a
+// folder (also behind a symlink) is refused without waiting on it; `missing`
+// tells "no such file" apart from every other failure.
+std::optional<std::string> readAll(const std::string& path, std::size_t maxBytes, std::string* error,
+                                   bool* missing = nullptr) {
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (error) *error = why;
     return std::nullopt;
+  };
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT;
+    return fail(errnoText("cannot open", path));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = errnoText("cannot open", path);
-    return std::nullopt;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(errnoText("cannot read", path));
+  if (S_ISDIR(st.st_mode)) return fail("is a directory: " + path);
+  if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + path);
+  if (std::uint64_t(st.st_size) > maxBytes)
+    return fail("larger than " + std::to_string(maxBytes) + " bytes: " + path);
+  std::string s;
+  s.resize(std::size_t(st.st_size));
+  std::size_t got = 0;
+  // A file that grows while it is read still stops at the limit.
+  for (;;) {
+    if (got == s.size()) {
+      if (s.size() > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes: " + path);
+      s.resize(std::min(maxBytes + 1, std::max<std::size_t>(s.size() * 2, 4096)));
+    }
+    ssize_t n = ::read(fd, s.data() + got, s.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errnoText("cannot read", path));
+    }
+    if (n == 0) break;
+    got += std::size_t(n);
   }
-  std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    if (error) *error = "cannot read " + path;
-    return std::nullopt;
-  }
+  s.resize(got);
   return s;
+}
+
+std::string uniqueSuffix() {
+  static std::uint64_t counter = 0;
+  std::uint64_t v = (std::uint64_t(::getpid()) << 32) ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                    (++counter * 0x9E3779B97F4A7C15ull);
+  static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string out;
+  for (int i = 0; i < 10; ++i, v /= 36) out += digits[v % 36];
+  return out;
+}
+
+// ".<name>." : what every temporary file of a write to <name> starts with.
+std::string tempPrefix(const fs::path& dest) {
+  std::string p(1, '.');
+  p += dest.filename().string();
+  p += '.';
+  return p;
+}
+
+// Temporary files an earlier, interrupted write of the same file left behind.
+void removeStaleTemps(const fs::path& dest) {
+  const std::string prefix = tempPrefix(dest);
+  std::error_code ec;
+  for (fs::directory_iterator it(dest.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() > prefix.size() + 4 && n.compare(0, prefix.size(), prefix) == 0 && n.ends_with(".tmp"))
+      ::unlink(it->path().c_str());  // a planted symlink goes, never what it points to
+  }
 }
 
 bool writeAll(int fd, const char* p, std::size_t n) {
@@ -80,9 +134,18 @@ bool atomicWrite(Root r, const std::string& relPath, const char* data, std::size
   fs::create_directories(dest.parent_path(), ec);
   if (ec) return set("cannot create folder " + dest.parent_path().string() + ": " + ec.message());
 
-  fs::path tmp = dest;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A temporary file of a name of its own, made here and now: a planted file
+  // or symlink of any name is never opened, let alone followed.
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    std::string name = tempPrefix(dest);
+    name += uniqueSuffix();
+    name += ".tmp";
+    tmp = dest.parent_path() / name;
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return set(errnoText("cannot create", tmp.string()));
   if (g_crashAfter) {
     writeAll(fd, data, std::min(size, *g_crashAfter));
@@ -104,6 +167,7 @@ bool atomicWrite(Root r, const std::string& relPath, const char* data, std::size
     return set(why);
   }
   syncDir(dest.parent_path());
+  removeStaleTemps(dest);
   return true;
 }
 
@@ -136,10 +200,11 @@ std::optional<std::string> resolve(Root r, const std::string& relPath) {
   return out;
 }
 
-void readText(Root r, const std::string& relPath, std::function<void(const TextResult&)> done) {
+void readText(Root r, const std::string& relPath, std::function<void(const TextResult&)> done,
+              std::size_t maxBytes) {
   TextResult res;
   if (auto path = resolve(r, relPath)) {
-    if (auto s = readAll(*path, &res.error)) {
+    if (auto s = readAll(*path, maxBytes, &res.error, &res.missing)) {
       res.ok = true;
       res.text = stripBom(std::move(*s));
     }
@@ -149,10 +214,11 @@ void readText(Root r, const std::string& relPath, std::function<void(const TextR
   Runtime::current().post([done = std::move(done), res = std::move(res)] { done(res); });
 }
 
-void readBytes(Root r, const std::string& relPath, std::function<void(const BytesResult&)> done) {
+void readBytes(Root r, const std::string& relPath, std::function<void(const BytesResult&)> done,
+               std::size_t maxBytes) {
   BytesResult res;
   if (auto path = resolve(r, relPath)) {
-    if (auto s = readAll(*path, &res.error)) {
+    if (auto s = readAll(*path, maxBytes, &res.error, &res.missing)) {
       res.ok = true;
       res.bytes.assign(s->begin(), s->end());
     }
@@ -172,8 +238,8 @@ bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8
   return atomicWrite(r, relPath, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 
-std::optional<std::string> readFileSync(const std::string& absPath) {
-  return readAll(absPath, nullptr);
+std::optional<std::string> readFileSync(const std::string& absPath, std::size_t maxBytes, std::string* error) {
+  return readAll(absPath, maxBytes, error);
 }
 
 std::string stripBom(std::string s) {

@@ -64,9 +64,10 @@ bool Analytics::setParamsJson(const std::string& text, std::string* error) {
 }
 
 bool Analytics::loadParams(const std::string& path, std::string* error) {
-  auto text = io::readFileSync(path);
+  std::string why;
+  auto text = io::readFileSync(path, io::MAX_TEXT_BYTES, &why);
   if (!text) {
-    if (error) *error = "cannot read " + path;
+    if (error) *error = why;
     return false;
   }
   std::string e;

@@ -68,6 +68,16 @@ TEST(AudioLength, DamagedInputs) {
   std::vector<std::uint8_t> junk(5000, 0xFF);  // sync bits everywhere, no valid header
   EXPECT_EQ(AudioLength::mp3(junk.data(), junk.size()), 0);
   EXPECT_EQ(AudioLength::mp3(nullptr, 0), 0);
+
+  // A header claiming 0xFFFFFFFF frames is held to what the file can hold at
+  // the lowest bit rate (104-byte frames of 1152 samples at 44.1 kHz).
+  auto mp3 = bytes(kFixtures + "lame_info.mp3");
+  auto info = std::search(mp3.begin(), mp3.end(), "Info", "Info" + 4);
+  ASSERT_NE(info, mp3.end());
+  std::fill(info + 8, info + 12, 0xFF);
+  double ms = AudioLength::mp3(mp3.data(), mp3.size());
+  EXPECT_GT(ms, 0);
+  EXPECT_LE(ms, double(mp3.size()) / 104 * 1152 * 1000.0 / 44100);
 }
 
 TEST(SdlAudio, OpensPlaysAndStopsOnTheDummyDriver) {

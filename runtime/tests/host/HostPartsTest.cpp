@@ -58,6 +58,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(s.options);
   EXPECT_TRUE(s.options->headless);  // scripts run headless
   EXPECT_TRUE(CommandLine::parse({"--help"}).help);
+  EXPECT_TRUE(CommandLine::parse({"--headless", "--version"}).version);
 }
 
 TEST(CommandLine, RefusesUnusableArguments) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,12 +122,58 @@ TEST_F(Files, FailuresAlsoCompleteLater) {
   for (const auto& e : errors) EXPECT_FALSE(e.empty());
 }
 
+// The temporary files an atomic write left in a folder.
+std::vector<fs::path> temps(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".tmp") out.push_back(e.path());
+  return out;
+}
+
+// Files that are no plain file, or too big, fail at once like unreadable ones;
+// only a file that is not there counts as missing.
+TEST_F(Files, HostileFilesFailAtOnceAndNeverBlock) {
+  const fs::path dir = root(Root::Install);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "zero");
+  fs::create_symlink(dir / "fifo", dir / "to_fifo");
+  fs::create_symlink(dir / "gone", dir / "dangling");
+  fs::create_directories(dir / "folder.txt");
+  std::ofstream(dir / "big.txt") << std::string(2000, 'x');
+  std::ofstream(dir / "ok.txt") << "fine";
+  struct Case {
+    const char* name;
+    bool ok, missing;
+  };
+  const Case cases[] = {{"fifo", false, false},   {"zero", false, false},       {"to_fifo", false, false},
+                        {"folder.txt", false, false}, {"big.txt", false, false}, {"nope.txt", false, true},
+                        {"dangling", false, true}, {"ok.txt", true, false}};
+  int done = 0;
+  for (const Case& c : cases) {
+    readText(Root::Install, c.name, [&, c](const TextResult& r) {
+      ++done;
+      EXPECT_EQ(r.ok, c.ok) << c.name << " " << r.error;
+      EXPECT_EQ(r.missing, c.missing) << c.name;
+      EXPECT_EQ(r.error.empty(), c.ok) << c.name;
+    }, 1000);
+    readBytes(Root::Install, c.name, [&, c](const BytesResult& r) {
+      ++done;
+      EXPECT_EQ(r.ok, c.ok) << c.name;
+    }, 1000);
+  }
+  runtime_.stepFrame();
+  EXPECT_EQ(done, 16);
+  EXPECT_FALSE(readFileSync((dir / "zero").string()));
+  EXPECT_TRUE(readFileSync((dir / "big.txt").string(), 2000));
+  EXPECT_FALSE(readFileSync((dir / "big.txt").string(), 1999));
+}
+
 TEST_F(Files, AtomicWriteReplacesWholeFiles) {
   std::string err;
   ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "{\"v\":1}", &err)) << err;
   ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "{\"v\":2}", &err)) << err;
   EXPECT_EQ(get(Root::Storage, "save.json"), "{\"v\":2}");
-  EXPECT_FALSE(fs::exists(fs::path(root(Root::Storage)) / "save.json.tmp"));
+  EXPECT_TRUE(temps(root(Root::Storage)).empty());
   ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "", &err));
   EXPECT_EQ(get(Root::Storage, "save.json"), "");
   EXPECT_FALSE(writeTextAtomic(Root::Storage, "../out.json", "x", &err));
@@ -139,21 +186,28 @@ TEST_F(Files, InterruptedWriteLeavesTheOldFile) {
   std::string err;
   EXPECT_FALSE(writeTextAtomic(Root::Storage, "save.json", "new text that never lands", &err));
   EXPECT_EQ(get(Root::Storage, "save.json"), "old and whole");
-  EXPECT_EQ(get(Root::Storage, "save.json.tmp"), "new ") << "the crash left a half temp file";
+  auto left = temps(root(Root::Storage));
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readFileSync(left[0].string()).value_or(""), "new ") << "the crash left a half temp file";
 
-  simulateCrashAfter(std::nullopt);  // the next run overwrites the stale temp file
+  simulateCrashAfter(std::nullopt);  // the next write clears what the crash left
   ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "new text", &err)) << err;
   EXPECT_EQ(get(Root::Storage, "save.json"), "new text");
-  EXPECT_FALSE(fs::exists(fs::path(root(Root::Storage)) / "save.json.tmp"));
+  EXPECT_TRUE(temps(root(Root::Storage)).empty());
 }
 
-TEST_F(Files, UnwritableTempLeavesTheOldFile) {
+TEST_F(Files, PlantedTempNamesAreNeverFollowed) {
+  const fs::path dir = root(Root::Storage);
   ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "old"));
-  fs::create_directories(fs::path(root(Root::Storage)) / "save.json.tmp");  // where the temp would go
+  std::ofstream(base_ / "victim.txt") << "keep me";
+  for (const char* planted : {"save.json.tmp", ".save.json.tmp", ".save.json.x.tmp"})
+    fs::create_symlink(base_ / "victim.txt", dir / planted);
+  fs::create_directories(dir / ".save.json.dir.tmp");
   std::string err;
-  EXPECT_FALSE(writeTextAtomic(Root::Storage, "save.json", "new", &err));
-  EXPECT_FALSE(err.empty());
-  EXPECT_EQ(get(Root::Storage, "save.json"), "old");
+  ASSERT_TRUE(writeTextAtomic(Root::Storage, "save.json", "new", &err)) << err;
+  EXPECT_EQ(get(Root::Storage, "save.json"), "new");
+  EXPECT_EQ(readFileSync((base_ / "victim.txt").string()).value_or(""), "keep me");
+  EXPECT_FALSE(fs::is_symlink(dir / "save.json"));
 }
 
 TEST_F(Files, WriteBytesMakesMissingFolders) {

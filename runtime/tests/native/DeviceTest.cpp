@@ -28,7 +28,7 @@ TEST(DeviceProfile, FactsTellThePlatformApart) {
   EXPECT_FALSE(DeviceProfile::named("iphone"));
   rt::host::HeadlessHost host(100, 100);  // starts from the default profile
   EXPECT_EQ(Device::profile().name, "android");
-  EXPECT_EQ(Device::os(), "Linux 4.19.113-android");
+  EXPECT_EQ(Device::os(), "Linux android");
   EXPECT_EQ(Device::language(), "zh-CN");
 }
 

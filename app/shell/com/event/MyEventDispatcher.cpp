@@ -1,4 +1,7 @@
 #include "shell/com/event/MyEventDispatcher.h"
+#include "rt/core/Singletons.h"
+
+#include <memory>
 
 namespace shell::com::event {
 
@@ -10,8 +13,7 @@ rt::Ref<MyEventDispatcher>& slot() {
 }  // namespace
 
 MyEventDispatcher& MyEventDispatcher::I() {
-  if (!slot()) slot() = rt::make<MyEventDispatcher>();
-  return *slot();
+  return *rt::singletons::own(slot(), [] { return rt::make<MyEventDispatcher>(); }, &MyEventDispatcher::reset, 0);
 }
 
 void MyEventDispatcher::send(const std::string& type, const rt::Value& data) {

@@ -1,5 +1,7 @@
 #include "shell/com/manager/BoxManager.h"
 
+#include <memory>
+
 #include "shell/com/display/ui/box/BoxBase.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/manager/LoadUIManager.h"
@@ -7,6 +9,7 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -25,8 +28,7 @@ std::unique_ptr<BoxManager>& slot() {
 }  // namespace
 
 BoxManager& BoxManager::I() {
-  if (!slot()) slot().reset(new BoxManager());
-  return *slot();
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<BoxManager>(new BoxManager()); }, &BoxManager::destory, 0);
 }
 
 bool BoxManager::exists() { return slot() != nullptr; }

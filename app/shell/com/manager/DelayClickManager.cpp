@@ -1,18 +1,26 @@
 #include "shell/com/manager/DelayClickManager.h"
 
+#include <memory>
 #include <numeric>
 
 #include "shell/com/manager/SaveLoadManager.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
+#include "rt/core/Singletons.h"
 #include "rt/display/Stage.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/time/Runtime.h"
 
 namespace shell::com::manager {
 
+namespace {
+std::unique_ptr<DelayClickManager>& slot() {
+  static auto* s = new std::unique_ptr<DelayClickManager>();
+  return *s;
+}
+}  // namespace
+
 DelayClickManager& DelayClickManager::I() {
-  static DelayClickManager d;
-  return d;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DelayClickManager>(new DelayClickManager()); }, &DelayClickManager::reset, 0);
 }
 
 void DelayClickManager::start() {
@@ -52,13 +60,10 @@ void DelayClickManager::stopOnNextPress(rt::Stage& stage) {
 }
 
 void DelayClickManager::reset() {
-  DelayClickManager& d = I();
+  if (!slot()) return;
+  DelayClickManager& d = *slot();
   if (rt::Stage* st = d.stage_.get(); st && d.pressListener_) st->removeEventListener(d.pressListener_);
-  d.pressListener_ = 0;
-  d.stage_ = nullptr;
-  d.data.reset();
-  d.stamp_ = 0;
-  d.started_ = false;
+  slot().reset();
 }
 
 }  // namespace shell::com::manager

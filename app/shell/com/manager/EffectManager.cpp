@@ -1,11 +1,14 @@
 #include "shell/com/manager/EffectManager.h"
 
+#include <memory>
+
 #include "shell/com/display/effect/AEffect.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/event/vo/ShowEffectEventVO.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -23,8 +26,7 @@ std::unique_ptr<EffectManager>& slot() {
 }  // namespace
 
 EffectManager& EffectManager::I() {
-  if (!slot()) slot().reset(new EffectManager());
-  return *slot();
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<EffectManager>(new EffectManager()); }, &EffectManager::destory, 0);
 }
 
 bool EffectManager::exists() { return slot() != nullptr; }

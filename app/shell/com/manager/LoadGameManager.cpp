@@ -1,5 +1,7 @@
 #include "shell/com/manager/LoadGameManager.h"
 
+#include <memory>
+
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/display/ui/game/UIGame.h"
@@ -11,15 +13,22 @@
 #include "shell/com/util/GC.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/mobileTool/vo/AppVO.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
 using mobileTool::vo::AppVO;
 using qrm::myTools::pools::Class;
 
+namespace {
+std::unique_ptr<LoadGameManager>& slot() {
+  static auto* s = new std::unique_ptr<LoadGameManager>();
+  return *s;
+}
+}  // namespace
+
 LoadGameManager& LoadGameManager::I() {
-  static LoadGameManager l;
-  return l;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<LoadGameManager>(new LoadGameManager()); }, +[] { slot().reset(); }, 0);
 }
 
 LoadGameManager::LoadGameManager() : entries_(GameEntryTable::entries()) {}

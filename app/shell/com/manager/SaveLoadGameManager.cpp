@@ -1,12 +1,21 @@
 #include "shell/com/manager/SaveLoadGameManager.h"
 
+#include <memory>
+
 #include "shell/com/manager/SaveLoadManager.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
+namespace {
+std::unique_ptr<SaveLoadGameManager>& slot() {
+  static auto* s = new std::unique_ptr<SaveLoadGameManager>();
+  return *s;
+}
+}  // namespace
+
 SaveLoadGameManager& SaveLoadGameManager::I() {
-  static SaveLoadGameManager s;
-  return s;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SaveLoadGameManager>(new SaveLoadGameManager()); }, &SaveLoadGameManager::reset, 0);
 }
 
 void SaveLoadGameManager::save(int gameType, int gameID, const std::string& data, Hand rHand) {
@@ -28,6 +37,6 @@ void SaveLoadGameManager::load(int gameType, int gameID, DataHand rHand, DataHan
   if (rHand) rHand(v);
 }
 
-void SaveLoadGameManager::reset() { I().dict.reset(); }
+void SaveLoadGameManager::reset() { slot().reset(); }
 
 }  // namespace shell::com::manager

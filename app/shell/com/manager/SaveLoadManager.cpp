@@ -1,7 +1,10 @@
 #include "shell/com/manager/SaveLoadManager.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <memory>
 
 #include "shell/com/manager/DelayClickManager.h"
 #include "shell/com/vo/GameVO.h"
@@ -9,6 +12,7 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Json.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -17,13 +21,13 @@ using Json = rt::codec::Json::Value;
 
 namespace {
 
-// A decimal whole number that fits an int: digits with an optional minus.
+// A decimal whole number that fits an int, as build() writes one: digits with
+// an optional minus.
 std::optional<int> wholeNumber(const std::string& s) {
-  std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
-  if (i == s.size() || s.size() - i > 9) return std::nullopt;
-  for (std::size_t k = i; k < s.size(); ++k)
-    if (s[k] < '0' || s[k] > '9') return std::nullopt;
-  return std::stoi(s);
+  int v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty() || s[0] == '+') return std::nullopt;
+  return v;
 }
 
 // "type_id_slot": the slot is everything after the second "_", "_" included.
@@ -52,16 +56,25 @@ std::optional<int> sample(const Json& v) {
 
 }  // namespace
 
-SaveLoadManager& SaveLoadManager::I() {
-  static SaveLoadManager s;
-  return s;
+namespace {
+std::unique_ptr<SaveLoadManager>& slot() {
+  static auto* s = new std::unique_ptr<SaveLoadManager>();
+  return *s;
 }
+}  // namespace
+
+SaveLoadManager& SaveLoadManager::I() {
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SaveLoadManager>(new SaveLoadManager()); }, &SaveLoadManager::reset, 0);
+}
+
+void SaveLoadManager::reset() { slot().reset(); }
 
 std::optional<SaveLoadManager::Content> SaveLoadManager::parse(const std::string& text) {
   if (text.size() > MAX_FILE_BYTES) return std::nullopt;
   auto plain = rt::codec::Base64::decodeToString(text);
   if (!plain) return std::nullopt;
-  auto json = rt::codec::Json::parse(*plain);
+  // A number out of range is one unreadable sample, not an unreadable file.
+  auto json = rt::codec::Json::parseOverflowAsNull(*plain);
   if (!json || !json->is_object()) return std::nullopt;
   Content c;
   if (auto g = json->find("gameData"); g != json->end() && !g->is_null()) {
@@ -109,8 +122,15 @@ void SaveLoadManager::load(std::function<void()> rHand, std::function<void()>) {
         }
         if (rHand) rHand();
       },
-      [rHand] {
+      [rHand](bool missing) {
         DebugText::I().print("载入存档失败");
+        // A save that is there but cannot be read is the child's progress: this
+        // run leaves it as it is and saves nothing.
+        if (!missing) {
+          I().writable_ = false;
+          std::fprintf(stderr, "kelvara: the save file %s cannot be read; it is kept and nothing is saved in this run\n",
+                       FILE_NAME);
+        }
         if (rHand) rHand();
       },
       MAX_FILE_BYTES);
@@ -118,15 +138,22 @@ void SaveLoadManager::load(std::function<void()> rHand, std::function<void()>) {
 
 bool SaveLoadManager::save() {
   mobileTool::file::MobileSaveLoad file(FILE_NAME);
-  auto failed = [] { DebugText::I().print("保存失败"); };
+  auto failed = [](const std::string& why) {
+    DebugText::I().print("保存失败");
+    std::fprintf(stderr, "kelvara: cannot save %s: %s\n", FILE_NAME, why.c_str());
+  };
+  if (!writable_) {
+    failed("the file that is there could not be read, so it is not replaced");
+    return false;
+  }
   std::string text = build();
   // A file too big to be read back is not written: the readable one stays.
   if (text.size() > MAX_FILE_BYTES) {
-    failed();
+    failed("the save would be larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
     return false;
   }
   // A failed write changes nothing in memory; the next save writes it all again.
-  return file.save(text, failed);
+  return file.save(text, [&] { failed(file.lastError()); });
 }
 
 }  // namespace shell::com::manager

@@ -32,6 +32,13 @@ class SaveLoadManager {
   static std::optional<Content> parse(const std::string& text);
   // The file's text for the current slots, samples and version.
   static std::string build();
+  // False once a save file that exists could not be read: it is never replaced.
+  bool writable() const { return writable_; }
+  // Tests: a fresh start.
+  static void reset();
+
+ private:
+  bool writable_ = true;
 };
 
 }  // namespace shell::com::manager

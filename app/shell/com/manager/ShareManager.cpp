@@ -1,5 +1,7 @@
 #include "shell/com/manager/ShareManager.h"
 
+#include <memory>
+
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/event/MyEventDispatcher.h"
@@ -10,6 +12,7 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "rt/codec/Jpeg.h"
+#include "rt/core/Singletons.h"
 #include "rt/io/Files.h"
 #include "rt/native/ShareSheet.h"
 #include "rt/time/Runtime.h"
@@ -19,9 +22,15 @@ namespace shell::com::manager {
 using mobileTool::vo::AppVO;
 using util::LangUtil;
 
+namespace {
+std::unique_ptr<ShareManager>& slot() {
+  static auto* s = new std::unique_ptr<ShareManager>();
+  return *s;
+}
+}  // namespace
+
 ShareManager& ShareManager::I() {
-  static ShareManager s;
-  return s;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<ShareManager>(new ShareManager()); }, &ShareManager::reset, 0);
 }
 
 bool ShareManager::usableUrl(const std::string& url) {
@@ -66,9 +75,6 @@ void ShareManager::share(int, int, int score, rt::BitmapData* picture) {
   rt::native::ShareSheet::share(lastFile_, GameConst::APP_NAME, text);
 }
 
-void ShareManager::reset() {
-  I().last_ = nullptr;
-  I().lastFile_.clear();
-}
+void ShareManager::reset() { slot().reset(); }
 
 }  // namespace shell::com::manager

@@ -1,10 +1,19 @@
 #include "shell/com/manager/VolumeManager.h"
+#include "rt/core/Singletons.h"
+
+#include <memory>
 
 namespace shell::com::manager {
 
+namespace {
+std::unique_ptr<VolumeManager>& slot() {
+  static auto* s = new std::unique_ptr<VolumeManager>();
+  return *s;
+}
+}  // namespace
+
 VolumeManager& VolumeManager::I() {
-  static VolumeManager v;
-  return v;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<VolumeManager>(new VolumeManager()); }, +[] { slot().reset(); }, 0);
 }
 
 void VolumeManager::play(const std::string& name, int loop, double volume, double len) {

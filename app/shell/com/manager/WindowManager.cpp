@@ -1,5 +1,7 @@
 #include "shell/com/manager/WindowManager.h"
 
+#include <memory>
+
 #include "shell/com/display/map/UIMapBase.h"
 #include "shell/com/display/ui/UISubLevel.h"
 #include "shell/com/event/MyEventDispatcher.h"
@@ -11,6 +13,7 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/tool/SoundController.h"
 #include "shell/qrm/myTools/ui/UIUtil.h"
+#include "rt/core/Singletons.h"
 #include "rt/display/Stage.h"
 #include "rt/time/Runtime.h"
 
@@ -29,8 +32,7 @@ constexpr const char* GAME_CLOSE = "主动关闭游戏";
 }  // namespace
 
 WindowManager& WindowManager::I() {
-  if (!slot()) slot().reset(new WindowManager());
-  return *slot();
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<WindowManager>(new WindowManager()); }, &WindowManager::destory, 0);
 }
 
 bool WindowManager::exists() { return slot() != nullptr; }

@@ -1,18 +1,27 @@
 #include "shell/com/vo/GameVO.h"
 
+#include <memory>
+
 #include "shell/com/GameConst.h"
 #include "rt/codec/Xml.h"
+#include "rt/core/Singletons.h"
 
 namespace shell::com::vo {
 
 using rt::codec::Xml;
 
+namespace {
+std::unique_ptr<GameVO>& slot() {
+  static auto* s = new std::unique_ptr<GameVO>();
+  return *s;
+}
+}  // namespace
+
 GameVO& GameVO::I() {
-  static GameVO g;
-  return g;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<GameVO>(new GameVO()); }, &GameVO::reset, 0);
 }
 
-void GameVO::reset() { I() = GameVO(); }
+void GameVO::reset() { slot().reset(); }
 
 PlayVO* GameVO::playVO() const {
   auto t = playList.find(curGameType);

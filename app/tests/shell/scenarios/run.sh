@@ -64,6 +64,35 @@ for c in "960x640 ui_map2_ip4" "1136x640 ui_map2_ip5" "1280x800 ui_map2_ip4" "19
   has map.dump "symbol=\"$2\""
 done
 
+# Online parameters from a file: all on, advertising off, more-apps off, the leaderboard off.
+params() { # name json
+  printf '%s\n' "$2" > "$1.json"
+  [ "$(run "$1" 1136x640 params.txt --params "$WORK/$1.json")" = 0 ] || fail "$1 run"
+  for f in map settings game; do mv "$f.dump" "$1.$f.dump"; done
+  mv game.log "$1.log"
+}
+params on '{"isShowAd":"true","isShowMore":"true","useRank":"true","spread":"0|x|http://127.0.0.1:9/a.png|http://127.0.0.1:9/"}'
+has on.log 'ads.showBanner'
+has on.settings.dump 'name="board_btn" .* alpha=1'
+has on.settings.dump 'name="more_btn" .* alpha=1'
+has on.game.dump 'Kva_skarnow name="" x=141.33 y=0'
+params noads '{"isShowAd":"false"}'
+hasnt noads.log 'ads\.'
+params nomore '{"isShowMore":"false","spread":"0|x|http://127.0.0.1:9/a.png|http://127.0.0.1:9/"}'
+has nomore.settings.dump 'name="more_btn" .* alpha=0.5'
+has nomore.settings.dump 'name="board_btn" .* alpha=1'
+has nomore.game.dump 'Kva_skarnow name="" x=0 y=0'
+params norank '{"useRank":"false"}'
+has norank.settings.dump 'name="board_btn" .* alpha=0.5'
+has norank.settings.dump 'name="more_btn" .* alpha=0.5'
+# Advertising off: no interstitial after a game's result either (the fish shooting's
+# all-miss play, with no advertisement to close).
+sed '/tapname adClose/d' "$HERE/../../skarnow/scenarios/miss.txt" > "$WORK/noadsgame.txt"
+"$APP" --headless --storage "$WORK/st_noadsgame" --documents "$WORK/doc_noadsgame" --seed 11 \
+  --params "$WORK/noads.json" --script "$WORK/noadsgame.txt" > noadsgame.out 2>&1 || fail "no-ads game run"
+has end.dump 'text="得分：0"'
+hasnt end.log 'ads\.'
+
 # Debug mode from c.config: the debug log is shown and the movie skipped.
 mkdir -p debugroot/lib2/data
 cp "$SRC/lib2/data/data.word" debugroot/lib2/data/

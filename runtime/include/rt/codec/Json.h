@@ -14,6 +14,9 @@ class Json {
 
   // nullopt and error on malformed text (a leading byte-order mark is allowed).
   static std::optional<Value> parse(std::string_view text, std::string* error = nullptr);
+  // As parse, but a number too large for a double (1e400) reads as null
+  // instead of failing the whole text, so its neighbours can still be used.
+  static std::optional<Value> parseOverflowAsNull(std::string_view text, std::string* error = nullptr);
 
   // Compact text, numbers written as a script engine would: integral doubles
   // within +-2^53 without ".0" (3.0 -> "3"), others in shortest round-trip form

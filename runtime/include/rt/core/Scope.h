@@ -1,7 +1,8 @@
 #pragma once
 // Ownership scopes for callbacks. Timers, tweens and listeners remember the
 // scope that was current when they were made, and run their callbacks inside
-// it; once a scope is closed none of them is called again.
+// it; once a scope is closed none of them is called again. Closing a scope
+// also ends the singletons made for it (rt/core/Singletons.h).
 #include <cstdint>
 
 namespace rt::scope {

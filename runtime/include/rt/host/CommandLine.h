@@ -20,6 +20,7 @@ class CommandLine {
     std::optional<AppOptions> options;  // set when usable
     std::string error;                  // otherwise why not
     bool help = false;                  // --help: print usage, exit 0
+    bool version = false;               // --version: print the version, exit 0
   };
   static Result parse(const std::vector<std::string>& args);
   // Fills the folders left open: resources from the first source root that
@@ -29,6 +30,7 @@ class CommandLine {
   static std::string resolve(AppOptions& o, const std::vector<std::string>& sourceRoots,
                              const std::function<const char*(const char*)>& getenv);
   static const char* usage();
+  static const char* version();
 };
 
 }  // namespace rt::host

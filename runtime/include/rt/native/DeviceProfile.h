@@ -2,10 +2,13 @@
 // The device facts an app reads: what the runtime reports as its version,
 // the operating system, the language and whether the stage can rotate.
 //
-//   name     version          os                       language  rotates
-//   android  "AND 11,1,111,7" "Linux 4.19.113-android" "zh-CN"   yes
-//   pc       "WIN 11,1,111,7" "Windows 10"             "zh-CN"   yes
-//   ipad     "IOS 11,1,111,7" "iPhone OS 9.3 iPad4,1"  "zh-CN"   yes
+//   name     version        os               language  rotates
+//   android  "AND 1,0,0,0"  "Linux android"  "zh-CN"   yes
+//   pc       "WIN 1,0,0,0"  "Windows"        "zh-CN"   yes
+//   ipad     "IOS 1,0,0,0"  "iOS iPad"       "zh-CN"   yes
+//
+// The app reads only the version's first word and whether the os names
+// "Windows" or "iPad"; the rest of each text is the runtime's own.
 //
 // The pc profile also reports rotation support so that a whole app can be
 // exercised under it; only the version and os texts differ.

@@ -1,6 +1,6 @@
 #include "shell/com/display/map/UIMapBase.h"
 
-#include "shell/com/display/ui/box/BoxSetting.h"
+#include "shell/com/display/ui/box/setting/BoxSetting.h"
 #include "shell/com/event/vo/ShowBoxEventVO.h"
 #include "shell/com/manager/VolumeManager.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
@@ -130,7 +130,7 @@ void UIMapBase::onSetting(rt::Event&) {
   buildingID = 0;
   if (robot) rt::Ref<Robot>(robot)->stopRun();
   resetBuildings();
-  dispatch(MyEvent::SHOW_BOX, rt::make<event::vo::ShowBoxEventVO>(&Class::of<ui::box::BoxSetting>()));
+  dispatch(MyEvent::SHOW_BOX, rt::make<event::vo::ShowBoxEventVO>(&Class::of<ui::box::setting::BoxSetting>()));
 }
 
 void UIMapBase::dispose() {

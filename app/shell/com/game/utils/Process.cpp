@@ -1,12 +1,20 @@
 #include "shell/com/game/utils/Process.h"
+#include "rt/core/Singletons.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell::com::game::utils {
 
+namespace {
+std::unique_ptr<Process>& slot() {
+  static auto* s = new std::unique_ptr<Process>();
+  return *s;
+}
+}  // namespace
+
 Process& Process::I() {
-  static Process p;
-  return p;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<Process>(new Process()); }, +[] { slot().reset(); }, 0);
 }
 
 void Process::start() {

@@ -14,6 +14,7 @@ class Process {
  public:
   using Handler = std::function<void()>;
   static Process& I();
+  ~Process() { reset(); }
 
   // Starts calling the handlers on every tick; a second call does nothing.
   void start();

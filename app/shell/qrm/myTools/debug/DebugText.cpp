@@ -1,13 +1,22 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 
+#include <memory>
+
+#include "rt/core/Singletons.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/native/DebugLog.h"
 
 namespace shell::qrm::myTools::debug {
 
+namespace {
+std::unique_ptr<DebugText>& slot() {
+  static auto* s = new std::unique_ptr<DebugText>();
+  return *s;
+}
+}  // namespace
+
 DebugText& DebugText::I() {
-  static DebugText d;
-  return d;
+  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DebugText>(new DebugText()); }, +[] { slot().reset(); }, 0);
 }
 
 void DebugText::create(rt::DisplayObjectContainer* layer, double scale) {

@@ -16,6 +16,7 @@ class DebugText {
  public:
   static constexpr std::size_t MAX_LINES = 20;
   static DebugText& I();
+  ~DebugText() { reset(); }
 
   void create(rt::DisplayObjectContainer* layer, double scale = 1);
   void setScale(double n);

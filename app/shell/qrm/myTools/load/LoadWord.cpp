@@ -16,7 +16,8 @@ LoadWord::LoadWord(const std::string& url, RHand rHand, FHand fHand, std::any pa
                      } else if (fHand) {
                        fHand(url);
                      }
-                   });
+                   },
+                   rt::io::MAX_TEXT_BYTES);
 }
 
 std::optional<std::string> LoadWord::decipher(const std::string& text, const std::string& key,

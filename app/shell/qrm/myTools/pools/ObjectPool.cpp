@@ -1,6 +1,9 @@
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "rt/core/Singletons.h"
 
 namespace shell::qrm::myTools::pools {
 
@@ -23,10 +26,16 @@ rt::Ref<rt::Object> construct(const Class& cls, const Args& args) {
   return cls.make(args);
 }
 
-std::map<std::type_index, std::vector<rt::Ref<rt::Object>>>& ObjectPool::table() {
-  static std::map<std::type_index, std::vector<rt::Ref<rt::Object>>> t;
-  return t;
+namespace {
+using Table = std::map<std::type_index, std::vector<rt::Ref<rt::Object>>>;
+std::unique_ptr<Table>& slot() {
+  static auto* s = new std::unique_ptr<Table>();
+  return *s;
 }
+}  // namespace
+
+// The free lists live as long as the app: they end with its other singletons.
+Table& ObjectPool::table() { return *rt::singletons::own(slot(), [] { return std::make_unique<Table>(); }, &ObjectPool::reset, 0); }
 
 rt::Ref<rt::Object> ObjectPool::getObject(const Class& cls, const Args& args) {
   auto& list = table()[cls.type()];
@@ -53,6 +62,6 @@ bool ObjectPool::holds(const rt::Object* object) {
   return false;
 }
 
-void ObjectPool::reset() { table().clear(); }
+void ObjectPool::reset() { slot().reset(); }
 
 }  // namespace shell::qrm::myTools::pools

@@ -1,18 +1,18 @@
 #pragma once
-// The settings box (a first form): the leaderboard and more-apps buttons,
-// enabled by the online parameters and half transparent when disabled, and
-// the close button.
+// The settings box: the leaderboard and more-apps buttons, enabled by the
+// online parameters (half transparent when disabled), and the close button.
 #include "shell/com/display/ui/box/BoxBase.h"
+#include "shell/com/display/ui/box/setting/MenuButton.h"
 #include "shell/com/event/MyEvent.h"
 
-namespace shell::com::display::ui::box {
+namespace shell::com::display::ui::box::setting {
 
 class BoxSetting : public BoxBase {
  public:
   SHELL_CLASS(BoxSetting)
   explicit BoxSetting(rt::Ref<rt::DisplayObject> skin = nullptr);
-  rt::Ref<qrm::myTools::ui::TouchScreenButton> board_btn;
-  rt::Ref<qrm::myTools::ui::TouchScreenButton> more_btn;
+  rt::Ref<MenuButton> board_btn;
+  rt::Ref<MenuButton> more_btn;
   void destory() override;
 
  private:
@@ -22,4 +22,4 @@ class BoxSetting : public BoxBase {
   void onMore(rt::Event&);
 };
 
-}  // namespace shell::com::display::ui::box
+}  // namespace shell::com::display::ui::box::setting

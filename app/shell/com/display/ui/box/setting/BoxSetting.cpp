@@ -1,4 +1,4 @@
-#include "shell/com/display/ui/box/BoxSetting.h"
+#include "shell/com/display/ui/box/setting/BoxSetting.h"
 
 #include "shell/com/manager/AdvertisementManager.h"
 #include "shell/com/manager/DataEyeManager.h"
@@ -7,13 +7,13 @@
 #include "promotion/spread/SpreadManager.h"
 #include "rt/events/MouseEvent.h"
 
-namespace shell::com::display::ui::box {
+namespace shell::com::display::ui::box::setting {
 
 using manager::DataEyeManager;
 
 BoxSetting::BoxSetting(rt::Ref<rt::DisplayObject> skin) : BoxBase(std::move(skin)) {
-  board_btn = wrap<qrm::myTools::ui::TouchScreenButton>("board_btn");
-  more_btn = wrap<qrm::myTools::ui::TouchScreenButton>("more_btn");
+  board_btn = wrap<MenuButton>("board_btn");
+  more_btn = wrap<MenuButton>("more_btn");
   if (board_btn) board_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxSetting::onBoard);
   if (more_btn) more_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxSetting::onMore);
   setButtons();
@@ -22,14 +22,9 @@ BoxSetting::BoxSetting(rt::Ref<rt::DisplayObject> skin) : BoxBase(std::move(skin
 
 void BoxSetting::setButtons() {
   auto& d = DataEyeManager::I();
-  auto set = [](qrm::myTools::ui::TouchScreenButton* b, bool on) {
-    if (!b) return;
-    b->setEnabled(on);
-    b->setAlpha(on ? 1 : 0.5);
-  };
-  set(board_btn.get(), d.useRank);
+  if (board_btn) board_btn->setEnabled(d.useRank);
   // An empty promotion list starts no promotion, so it enables nothing either.
-  set(more_btn.get(), d.isShowMore && d.spread != "null" && !d.spread.empty());
+  if (more_btn) more_btn->setEnabled(d.isShowMore && d.spread != "null" && !d.spread.empty());
 }
 
 void BoxSetting::onParams(event::MyEvent&) {
@@ -55,4 +50,4 @@ void BoxSetting::destory() {
   BoxBase::destory();
 }
 
-}  // namespace shell::com::display::ui::box
+}  // namespace shell::com::display::ui::box::setting

@@ -1,0 +1,89 @@
+#include "games/glenquist/CardCn.h"
+
+#include "framework/manager/GameManager.h"
+#include "games/glenquist/GameSingleton.h"
+
+namespace games::glenquist {
+
+using framework::display::ui::Skin;
+using rt::tween::Prop;
+
+void CardCn::build() {
+  UIGameBase::build();
+  word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("word_txt")));
+  content->setMouseChildren(false);
+  content->addEventListener(rt::MouseEvent::CLICK, this, &CardCn::onClick);
+}
+
+bool CardCn::show() const { return word_txt && word_txt->visible(); }
+
+void CardCn::setShow(bool v) {
+  if (word_txt) word_txt->setVisible(v);
+}
+
+void CardCn::init(rt::Ref<wordkit::word::WordVO> w) {
+  endTween();
+  setScaleX(1);
+  setScaleY(1);
+  content->setMouseEnabled(true);
+  wordVO = std::move(w);
+  initPoint = position();
+  word_txt->setText(wordVO ? wordVO->chinese : "");
+  setShow(true);
+  setX(slideFromX);
+  move({.props = {{Prop::X, initPoint.x}}});
+}
+
+void CardCn::flyTo(rt::Point p, std::function<void()> callback) {
+  endTween();
+  move({.props = {{Prop::X, p.x}, {Prop::Y, p.y}}, .onComplete = std::move(callback)});
+}
+
+void CardCn::fadeOut() {
+  endTween();
+  content->setMouseEnabled(false);  // leaving: no more taps
+  rt::Weak<CardCn> weak(this);
+  move({.props = {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}}, .onComplete = [weak] {
+          if (rt::Ref<CardCn> c = weak.lock(); c && !c->isDestored()) c->dispose();
+        }});
+}
+
+void CardCn::move(rt::tween::Vars vars) {
+  rt::Weak<CardCn> weak(this);
+  std::function<void()> done = std::move(vars.onComplete);
+  vars.onComplete = [weak, done] {
+    rt::Ref<CardCn> c = weak.lock();
+    if (!c || c->isDestored()) return;
+    c->tween_.reset();
+    if (done) done();
+  };
+  tween_ = rt::tween::to(content.get(), seconds, std::move(vars));
+}
+
+void CardCn::onClick(rt::MouseEvent&) {
+  if (!framework::manager::GameManager::I()->canClick) return;
+  rt::Ref<CardCn> self(this);
+  dispatch(GameSingleton::SELECT_CARD, rt::Value(self));
+}
+
+void CardCn::endTween() {
+  if (tween_) {
+    rt::Ref<rt::tween::Tween> t = std::move(tween_);
+    t->kill();
+  }
+}
+
+void CardCn::dispose() {
+  endTween();
+  UIGameBase::dispose();
+}
+
+void CardCn::destory() {
+  if (destored) return;
+  endTween();
+  content->removeEventListener(rt::MouseEvent::CLICK, this, &CardCn::onClick);
+  if (word_txt) word_txt->destory();
+  UIGameBase::destory();
+}
+
+}  // namespace games::glenquist

@@ -1,0 +1,138 @@
+#include "games/mizzard/Mosquito.h"
+
+#include "framework/manager/GameManager.h"
+#include "framework/utils/GameObjectPool.h"
+#include "games/mizzard/GameSingleton.h"
+
+namespace games::mizzard {
+
+using framework::display::ui::Skin;
+using framework::manager::GameManager;
+
+void Mosquito::build() {
+  UIGameBase::build();
+  content->stop();
+  wordBox = rt::Ref<rt::MovieClip>(getClipByName("wordBox"));
+  rt::DisplayObject* txt = wordBox ? wordBox->getChildByName("word_txt") : nullptr;
+  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(txt));
+  content->addEventListener(rt::MouseEvent::CLICK, this, &Mosquito::onClick);
+}
+
+void Mosquito::init(rt::Ref<wordkit::word::WordVO> w) {
+  wordVO = std::move(w);
+  spawn = position();
+  word_txt->setText(wordVO ? wordVO->english : "");
+  setStatus(WAITING);
+}
+
+void Mosquito::onClick(rt::MouseEvent&) {
+  if (!GameManager::I()->canClick || status_ != WAITING) return;
+  rt::Ref<Mosquito> self(this);
+  dispatch(GameSingleton::SELECT_MOSQUITO, rt::Value(self));
+}
+
+void Mosquito::flyTo(rt::Point target, std::function<void()> arrived, std::function<void()> back) {
+  target_ = target;
+  arrived_ = std::move(arrived);
+  back_ = std::move(back);
+  setStatus(FLYING);
+}
+
+void Mosquito::setStatus(int v) {
+  status_ = v;
+  static constexpr int frameOf[] = {1, 1, 2, 3, 2, 4, 4};
+  if (v < WAITING || v > DEAD) return;
+  if (v != DEAD) stopAtFrame(frameOf[v]);
+  if (wordBox) wordBox->setVisible(v == WAITING);
+  rt::MovieClip* st = st_mc();
+  if (v == DEAD) {
+    if (st) st->gotoAndStop(st->totalFrames());
+  } else if (st) {
+    st->gotoAndPlay(1);  // also when the frame did not change
+    if (pause_) st->stop();
+  }
+  setUseUpdate(v == BITING || v == DYING);
+  if (v == WAITING || v == DYING || v == DEAD) endMove();
+  rt::Weak<Mosquito> weak(this);
+  auto alive = [weak]() -> rt::Ref<Mosquito> {
+    rt::Ref<Mosquito> m = weak.lock();
+    return m && !m->isDestored() ? m : nullptr;
+  };
+  if (v == FLYING) {
+    GameManager::I()->startSound("mzd.s_mos");
+    moveTo(target_, [alive] {
+      rt::Ref<Mosquito> m = alive();
+      if (!m || m->status_ != FLYING) return;
+      m->setStatus(BITING);
+      std::function<void()> cb = std::move(m->arrived_);
+      m->arrived_ = nullptr;
+      if (cb) cb();
+    });
+  } else if (v == RETURNING) {
+    moveTo(spawn, [alive] {
+      rt::Ref<Mosquito> m = alive();
+      if (!m || m->status_ != RETURNING) return;
+      m->setStatus(WAITING);
+      std::function<void()> cb = std::move(m->back_);
+      m->back_ = nullptr;
+      if (cb) cb();  // nothing of the mosquito is touched after it
+    });
+  }
+}
+
+void Mosquito::moveTo(rt::Point p, std::function<void()> done) {
+  endMove();
+  rt::tween::Vars vars;
+  vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
+  rt::Weak<Mosquito> weak(this);
+  vars.onComplete = [weak, done = std::move(done)] {
+    if (rt::Ref<Mosquito> m = weak.lock()) m->move_.reset();
+    done();
+  };
+  move_ = rt::tween::to(content.get(), FLIGHT_SECONDS, std::move(vars));
+  if (pause_) move_->pause();
+}
+
+void Mosquito::endMove() {
+  if (move_) {
+    rt::Ref<rt::tween::Tween> t = std::move(move_);
+    t->kill();
+  }
+}
+
+void Mosquito::setPause(bool v) {
+  pause_ = v;
+  if (rt::MovieClip* st = st_mc(); st && status_ != DEAD) v ? st->stop() : st->play();
+  if (move_) v ? move_->pause() : move_->resume();
+}
+
+void Mosquito::update() {
+  if (pause_) return;
+  rt::MovieClip* st = st_mc();
+  if (!st || st->currentFrame() < st->totalFrames() - 2) return;
+  if (status_ == BITING) setStatus(RETURNING);
+  else if (status_ == DYING) setStatus(DEAD);
+}
+
+void Mosquito::dispose() {
+  rt::Ref<Mosquito> self(this);
+  endMove();
+  arrived_ = nullptr;
+  back_ = nullptr;
+  setUseUpdate(false);
+  if (rt::MovieClip* st = st_mc()) st->stop();
+  UIGameBase::dispose();
+}
+
+void Mosquito::destory() {
+  if (destored) return;
+  endMove();
+  arrived_ = nullptr;
+  back_ = nullptr;
+  content->removeEventListener(rt::MouseEvent::CLICK, this, &Mosquito::onClick);
+  if (rt::MovieClip* st = st_mc()) st->stop();
+  if (word_txt) word_txt->destory();
+  UIGameBase::destory();
+}
+
+}  // namespace games::mizzard

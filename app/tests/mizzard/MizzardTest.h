@@ -1,0 +1,70 @@
+#pragma once
+// A runtime on the virtual clock with the headless sound recorder, the
+// framework's, word games' and mosquito game's libraries, the install root at
+// the source tree (lib2/que is the real question library), and a stub host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/display/GameMain.h"
+#include "framework/display/ui/UISceneBase.h"
+#include "games/mizzard/SceneEnd.h"
+#include "games/mizzard/SceneGame.h"
+#include "kva/KvaGameEvent.h"
+#include "rt/audio/HeadlessAudio.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Runtime.h"
+
+namespace mzdtest {
+
+// Hears the host-game events in the capture phase and ends the game on exit.
+class Host : public rt::Sprite {
+ public:
+  Host();
+  void launch(rt::Ref<framework::display::GameMain> game, const std::string& que = "lib2/que/");
+  void end();
+  rt::Ref<framework::display::GameMain> game;
+  std::vector<std::pair<std::string, rt::Value>> requests;  // type after "KVA_GAME_", data
+  int count(const std::string& type) const;
+
+ private:
+  void onEvent(kva::KvaGameEvent& e);
+};
+
+class MizzardTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  rt::Stage& stage() { return runtime.stage(); }
+  void frames(int n);
+  void tap(double x, double y);
+  void tapObject(rt::DisplayObject* o);
+  std::vector<std::string> played() const;
+  int count(const std::string& sound) const;
+
+  rt::Runtime runtime;
+  rt::HeadlessAudio audio;
+  rt::Ref<Host> host;
+};
+
+// The game launched in the stub host, started from its cover.
+class PlayFixture : public MizzardTest {
+ public:
+  framework::display::ui::UISceneBase* scene();
+  games::mizzard::SceneGame* play();
+  games::mizzard::SceneEnd* end();
+  // Launches with the seed, presses start, and runs the count-in when asked.
+  void toPlay(std::uint64_t seed, bool countIn = true, const std::string& que = "lib2/que/");
+  // Frames until the end scene stands.
+  void toEnd();
+  // Frames until the question takes an answer again.
+  void toOpen();
+  // The fly-up score labels standing in the play scene, by their change.
+  std::vector<int> flyLabels();
+};
+
+}  // namespace mzdtest
