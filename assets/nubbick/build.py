@@ -126,16 +126,16 @@ def blocks():
     half = CELL / 2 - 3
     for c, (face, outline, kind) in COLOURS.items():
         for d in range(3):
-            layers = [
-                {"name": "shadow", "y": 3, "shape": {"roundRect": [-half, -half, 2 * half, 2 * half, 10], "fill": outline}},
-                {"name": "face", "shape": {"roundRect": [-half, -half, 2 * half, 2 * half - 2, 10], "fill": face,
-                                           "stroke": outline, "strokeWidth": 3}},
-                {"name": "shine", "shape": {"roundRect": [-half + 6, -half + 5, 2 * half - 12, 10, 5], "fill": "#FFFFFF",
-                                            "fillAlpha": 0.45}},
+            # One picture for the block (a falling block is one blit), the arrow apart: it fades.
+            body = [
+                {"roundRect": [-half, -half + 3, 2 * half, 2 * half, 10], "fill": outline},
+                {"roundRect": [-half, -half, 2 * half, 2 * half - 2, 10], "fill": face, "stroke": outline, "strokeWidth": 3},
+                {"roundRect": [-half + 6, -half + 5, 2 * half - 12, 10, 5], "fill": "#FFFFFF", "fillAlpha": 0.45},
             ]
             if d == 0:
-                layers.append({"name": "mark", "shape": mark(kind)})
-            else:
+                body.append(mark(kind))
+            layers = [{"name": "body", "shape": body}]
+            if d != 0:
                 s = -1 if d == 1 else 1
                 pts = [22 * s, 0, 4 * s, -16, 4 * s, -7, -20 * s, -7, -20 * s, 7, 4 * s, 7, 4 * s, 16]
                 layers.append({"name": "arrow", "shape": {"polygon": pts, "fill": "#FFFFFF", "stroke": shade(outline, -0.3),
@@ -179,6 +179,19 @@ def backdrop():
         {"name": "land", "shape": {"path": "M 0 670 C 240 620 430 700 630 660 C 800 625 900 650 1024 640 L 1024 768 L 0 768 Z",
                                    "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
     ]
+
+
+def moved(item, dx, dy):
+    """A shape item shifted by (dx, dy) (the ellipses of the clouds are all that need it)."""
+    if "ellipse" in item:
+        cx, cy, rx, ry = item["ellipse"]
+        item["ellipse"] = [cx + dx, cy + dy, rx, ry]
+    elif "roundRect" in item:
+        x, y, w, h, r = item["roundRect"]
+        item["roundRect"] = [x + dx, y + dy, w, h, r]
+    else:
+        raise ValueError("cannot move %r" % item)
+    return item
 
 
 def title_panel(cn, en, y):
@@ -339,7 +352,17 @@ def scene_game():
     frame.append({"name": "cells", "shape": grid_lines})
     frame.append({"name": "ground", "shape": {"roundRect": [x - 8, y + 9 * CELL + 10, w + 16, CELL - 4, 16], "fill": "#8D6E63",
                                               "stroke": "#5D4037", "strokeWidth": 3}})
-    S["nbk.scene_game"] = {"kind": "sprite", "children": backdrop() + frame + [
+    # Everything that never moves under the board, as one picture: one blit where blocks move.
+    still = []
+    for layer in backdrop() + frame:
+        items = layer["shape"] if isinstance(layer["shape"], list) else [layer["shape"]]
+        for item in items:
+            item = dict(item)
+            dx, dy = layer.get("x", 0), layer.get("y", 0)
+            if dx or dy:
+                item = moved(item, dx, dy)
+            still.append(item)
+    S["nbk.scene_game"] = {"kind": "sprite", "children": [{"name": "backdrop", "shape": still}] + [
         {"name": "containerMap", "symbol": "nbk.holder"},
         {"name": "range", "x": x, "y": y, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0},
         {"name": "infoBox", "symbol": "nbk.info_box", "x": SIDE_X, "y": 300},

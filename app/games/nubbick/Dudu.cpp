@@ -29,9 +29,14 @@ void Dudu::move(const rt::Point& p, double second, std::function<void()> callbac
   rt::Weak<Dudu> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
-  vars.onComplete = [weak] {
+  // On whole pixels on the way, so the cat's picture is drawn once and moved.
+  vars.onUpdate = [weak] {
+    if (rt::Ref<Dudu> d = weak.lock()) d->setPosition({std::round(d->x()), std::round(d->y())});
+  };
+  vars.onComplete = [weak, p] {
     rt::Ref<Dudu> d = weak.lock();
     if (!d) return;
+    d->setPosition(p);
     d->tween_.reset();
     std::function<void()> cb = std::move(d->callback_);
     if (cb) cb();

@@ -1,5 +1,7 @@
 #include "games/nubbick/Grid.h"
 
+#include <cmath>
+
 #include "framework/utils/GameObjectPoor2.h"
 
 namespace games::nubbick {
@@ -60,8 +62,15 @@ void Grid::move(const rt::Point& p, double second) {
   rt::Weak<Grid> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
-  vars.onComplete = [weak] {
-    if (rt::Ref<Grid> g = weak.lock()) g->moveTween_.reset();
+  // On whole pixels on the way, so the block's picture is drawn once and moved.
+  vars.onUpdate = [weak] {
+    if (rt::Ref<Grid> g = weak.lock()) g->setPosition({std::round(g->x()), std::round(g->y())});
+  };
+  vars.onComplete = [weak, p] {
+    rt::Ref<Grid> g = weak.lock();
+    if (!g) return;
+    g->setPosition(p);
+    g->moveTween_.reset();
   };
   moveTween_ = rt::tween::to(content.get(), second > 0 ? second : 0.3, std::move(vars));
 }

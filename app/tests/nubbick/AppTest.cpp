@@ -358,10 +358,20 @@ TEST_F(AppTest, LooksOfEveryScreen) {
   ASSERT_TRUE(host->screenshot(out + "/nubbick_level.png"));
   chooseLevel(12);
   ASSERT_TRUE(waitFor([this] { return boardOpen(); }));
-  // The level's first clearing, caught while its blocks fall and the cat moves.
-  std::vector<CellPos> taps = solution(12);
-  tapCell(taps.front());
-  if (taps.front().row == BoardModel::BOTTOM) answer(true);
+  // The clearing that sets the most in motion, caught while its blocks fall and the cat moves.
+  CellPos busiest{};
+  std::size_t most = 0;
+  for (const CellPos& p : play()->map->model().clearable()) {
+    BoardModel b = play()->map->model();
+    b.tap(p.row, p.col);
+    games::nubbick::Move m = b.killGrids();
+    if (!m.exited && m.falls.size() + m.steps.size() > most) {
+      most = m.falls.size() + m.steps.size();
+      busiest = p;
+    }
+  }
+  tapCell(busiest);
+  if (busiest.row == BoardModel::BOTTOM) answer(true);
   host->stepFrames(3);
   ASSERT_TRUE(host->screenshot(out + "/nubbick_play.png"));
   ASSERT_TRUE(waitFor([this] { return boardOpen(); }));
