@@ -295,6 +295,46 @@ TEST_F(PlayTest, AfterLevelTwentyTheEndBoxSharesTheScoreEvenZero) {
   EXPECT_EQ(count("sound_b_click"), 1);
 }
 
+TEST_F(PlayTest, TheBackButtonInPlayAsksThenYesLeavesAndNothingStays) {
+  frames(1);
+  const int before = rt::live::total();
+  launch();
+  playLevel(1);
+  std::optional<CellPos> p = firstClear(1);
+  ASSERT_TRUE(p);
+  tapCell(p->row, p->col);
+  ASSERT_TRUE(play()->map->moving());
+  tapObject(manager::GameBoxManager::I()->gameBox->back_btn->content.get());
+  frames(1);
+  ASSERT_NE(dynamic_cast<display::box::BoxExit*>(boxes().box()), nullptr);
+  tapObject(boxes().box()->getChildByName("no_btn"));
+  frames(1);
+  EXPECT_EQ(boxes().box(), nullptr);
+  settle();
+  EXPECT_TRUE(GameSingleton::I()->canClickGrid) << "the move went on under the confirmation";
+  tapObject(manager::GameBoxManager::I()->gameBox->back_btn->content.get());
+  frames(1);
+  tapObject(boxes().box()->getChildByName("yes_btn"));
+  EXPECT_EQ(host->count("退出游戏"), 1);
+  EXPECT_EQ(host->game, nullptr);
+  EXPECT_FALSE(GameSingleton::exists());
+  frames(48);
+  host->requests.clear();
+  EXPECT_EQ(rt::live::total(), before);
+}
+
+TEST_F(PlayTest, StandingAloneItShowsTheCoverWithoutAskingForTheSlot) {
+  runtime.seed(1);
+  auto game = rt::make<games::nubbick::Kva_nubbick>();
+  host->slot = R"({"passLevel":9})";
+  stage().addChild(game);  // straight on the stage: it starts by itself
+  EXPECT_NE(dynamic_cast<SceneCover*>(scene()), nullptr);
+  EXPECT_EQ(host->count("读取数据"), 0);
+  EXPECT_EQ(GameSingleton::I()->passLevel, 0);
+  game->destroy();
+  stage().removeChild(game.get());
+}
+
 TEST_F(PlayTest, QuittingShowsTheCoverWithoutAShareRequest) {
   launch();
   playLevel(3);
@@ -398,6 +438,7 @@ TEST_F(PlayTest, LeavingFromPlayCoverOrEndBoxLeavesNothingBehind) {
     launch();
     c.to();
     host->end();
+    EXPECT_EQ(host->count("隐藏分享按钮"), std::string(c.name) == "end box" ? 1 : 0) << c.name;
     EXPECT_FALSE(GameSingleton::exists()) << c.name;
     frames(48);
     EXPECT_EQ(runtime.timers().size(), 0u) << c.name;
