@@ -1,7 +1,7 @@
 #include "games/nubbick/HelpBox.h"
 
 #include "framework/manager/GameManager.h"
-#include "games/nubbick/DisplayUtil.h"
+#include "framework/utils/DisplayUtil.h"
 
 namespace games::nubbick {
 
@@ -19,8 +19,8 @@ void HelpBox::build() {
 }
 
 void HelpBox::refresh() {
-  DisplayUtil::disbledSimpleButton(prev_btn.get(), currentFrame() <= 1);
-  DisplayUtil::disbledSimpleButton(next_btn.get(), currentFrame() >= totalFrames());
+  framework::utils::DisplayUtil::disbledSimpleButton(prev_btn.get(), currentFrame() <= 1);
+  framework::utils::DisplayUtil::disbledSimpleButton(next_btn.get(), currentFrame() >= totalFrames());
 }
 
 void HelpBox::onPrev(rt::MouseEvent&) {

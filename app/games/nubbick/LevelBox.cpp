@@ -3,7 +3,7 @@
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
 #include "framework/utils/UIUtil.h"
-#include "games/nubbick/DisplayUtil.h"
+#include "framework/utils/DisplayUtil.h"
 #include "games/nubbick/GameSingleton.h"
 #include "games/nubbick/SceneGame.h"
 
@@ -43,8 +43,8 @@ void LevelBox::showPage(int p) {
     item.setVisible(true);
     item.setLock(item.id > passLevel + 1);
   }
-  DisplayUtil::disbledSimpleButton(prev_btn.get(), page <= 1);
-  DisplayUtil::disbledSimpleButton(next_btn.get(), page >= pages());
+  framework::utils::DisplayUtil::disbledSimpleButton(prev_btn.get(), page <= 1);
+  framework::utils::DisplayUtil::disbledSimpleButton(next_btn.get(), page >= pages());
 }
 
 void LevelBox::onPrev(rt::MouseEvent&) {

@@ -3,7 +3,7 @@
 // pages and the disabled look of buttons.
 #include "NubbickTest.h"
 #include "framework/Framework.h"
-#include "games/nubbick/DisplayUtil.h"
+#include "framework/utils/DisplayUtil.h"
 #include "games/nubbick/Dudu.h"
 #include "games/nubbick/Grid.h"
 #include "games/nubbick/HelpBox.h"
@@ -16,7 +16,6 @@ namespace nbktest {
 namespace {
 
 using namespace framework;
-using games::nubbick::DisplayUtil;
 using games::nubbick::Dudu;
 using games::nubbick::Grid;
 using games::nubbick::LevelBox;
@@ -308,7 +307,7 @@ TEST_F(PiecesTest, HelpPagesTurnAndGreyTheirButtonsAtTheEnds) {
 }
 
 TEST_F(PiecesTest, TheDisabledLookIsTheWeightedGrey) {
-  rt::ColorMatrixFilter grey = DisplayUtil::saturation(0);
+  rt::ColorMatrixFilter grey = framework::utils::DisplayUtil::saturation(0);
   for (int row = 0; row < 3; ++row) {
     EXPECT_DOUBLE_EQ(grey.matrix[row * 5 + 0], 0.3086);
     EXPECT_DOUBLE_EQ(grey.matrix[row * 5 + 1], 0.6094);
@@ -317,15 +316,15 @@ TEST_F(PiecesTest, TheDisabledLookIsTheWeightedGrey) {
     EXPECT_DOUBLE_EQ(grey.matrix[row * 5 + 4], 0);
   }
   EXPECT_EQ(grey.matrix[18], 1);
-  rt::ColorMatrixFilter full = DisplayUtil::saturation(1);
+  rt::ColorMatrixFilter full = framework::utils::DisplayUtil::saturation(1);
   EXPECT_EQ(full.matrix, rt::ColorMatrixFilter{}.matrix) << "saturation 1 changes nothing";
   auto b = utils::create<display::ui::UIButton>(display::ui::Skin("nbk.btn_next"));
-  DisplayUtil::disbledSimpleButton(b.get());
+  framework::utils::DisplayUtil::disbledSimpleButton(b.get());
   EXPECT_FALSE(b->enabled());
   EXPECT_FALSE(b->mouseEnabled());
   ASSERT_EQ(b->filters().size(), 1u);
   EXPECT_EQ(b->filters()[0].kind, rt::Filter::Kind::ColorMatrix);
-  DisplayUtil::disbledSimpleButton(b.get(), false);
+  framework::utils::DisplayUtil::disbledSimpleButton(b.get(), false);
   EXPECT_TRUE(b->enabled());
   EXPECT_TRUE(b->mouseEnabled());
   EXPECT_TRUE(b->filters().empty());
