@@ -1,0 +1,284 @@
+// Every game in one run of the real app on a headless host, with one seed:
+// walk to each building in turn, play the game to its result with its own
+// winning play, find the share overlay, go back to the map and find nothing
+// of the game left (its singletons, timers, tweens, sounds, HTTP exchanges);
+// at the end the save file holds the block-grid progress and reads back in a
+// new start, and once the app has stopped every class is back at its count
+// from before the start. The online parameters are the app's defaults, so
+// advertisements come over the result and the map: each is closed with its
+// close button, as a child would.
+#include <cxxabi.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <typeinfo>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Games.h"
+#include "framework/display/GameMain.h"
+#include "rt/assets/Library.h"
+#include "rt/codec/Base64.h"
+#include "rt/codec/Json.h"
+#include "rt/core/Singletons.h"
+#include "rt/host/HeadlessHost.h"
+#include "rt/host/ScriptRunner.h"
+#include "rt/host/TreeDump.h"
+#include "rt/io/Files.h"
+#include "rt/native/Ads.h"
+#include "rt/native/Native.h"
+#include "rt/net/Http.h"
+#include "rt/time/TimerQueue.h"
+#include "rt/tween/Tween.h"
+#include "shell/Kelvara_Android.h"
+#include "shell/Start.h"
+#include "shell/com/display/map/UIMap2.h"
+#include "shell/com/display/ui/game/UIGame.h"
+#include "shell/com/manager/GameEntryTable.h"
+#include "shell/com/manager/SaveLoadGameManager.h"
+#include "shell/com/manager/WindowManager.h"
+
+namespace allgames {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::com::display::ui::game::UIGame;
+constexpr int GAME_TYPE = 2;
+constexpr int BLOCK_GRID_ID = 6;
+
+std::string readable(const std::string& mangled) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+  std::string s = d ? d : mangled;
+  std::free(d);
+  return s;
+}
+
+// The classes whose live count differs between two snapshots, "class: a -> b" a line.
+std::string changes(const std::map<std::string, int>& from, const std::map<std::string, int>& to) {
+  std::set<std::string> keys;
+  for (auto& [k, v] : from) keys.insert(k);
+  for (auto& [k, v] : to) keys.insert(k);
+  std::string out;
+  for (auto& k : keys) {
+    int a = from.count(k) ? from.at(k) : 0, b = to.count(k) ? to.at(k) : 0;
+    if (a != b) out += readable(k) + ": " + std::to_string(a) + " -> " + std::to_string(b) + "\n";
+  }
+  return out;
+}
+
+// What runs on the virtual clock and the sound recorder at one moment.
+struct Running {
+  std::size_t timers = 0, tweens = 0, http = 0;
+  std::multiset<std::string> sounds;  // names of the plays not ended or stopped
+  bool operator==(const Running&) const = default;
+};
+
+std::string text(const Running& r) {
+  std::string s = "timers " + std::to_string(r.timers) + ", tweens " + std::to_string(r.tweens) + ", HTTP " +
+                  std::to_string(r.http) + ", sounds:";
+  for (auto& n : r.sounds) s += " " + n;
+  return s;
+}
+
+class AllGames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = (fs::temp_directory_path() / ("kelvara-allgames-" + std::to_string(::getpid()))).string();
+    fs::create_directories(base + "/storage");
+    fs::create_directories(base + "/documents");
+    const std::string src = KELVARA_SOURCE_ROOT;
+    if (!rt::assets::Library::hasClass("ui_map2")) {
+      ASSERT_TRUE(rt::assets::Library::loadAll(src + "/assets")) << rt::assets::Library::error();
+    }
+  }
+  void TearDown() override {
+    stopApp();
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
+  void startApp() {
+    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
+    host->runtime().seed(28);
+    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
+    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
+    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
+    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
+    root = shell::start(host->stage());
+    host->advance(9000);
+    ASSERT_NE(map(), nullptr);
+  }
+  void stopApp() {
+    if (!host) return;
+    shell::stop();
+    root.reset();
+    host.reset();
+  }
+
+  shell::com::display::map::UIMap2* map() const {
+    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
+  }
+  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
+  Running running() const {
+    Running r{host->runtime().timers().size(), host->runtime().tweens().activeCount(), rt::net::Http::active(), {}};
+    for (auto& p : host->audio().plays())
+      if (!p.stopped && !p.completed) r.sounds.insert(p.name);
+    return r;
+  }
+
+  void tapAt(rt::DisplayObject* o) {
+    rt::Rectangle r = o->getBounds(&host->stage());
+    host->tap(r.x + r.width / 2, r.y + r.height / 2);
+    host->stepFrame();
+  }
+  // An advertisement on show is closed with its close button.
+  void closeAd() {
+    if (!rt::native::Ads::instance().interstitialShown()) return;
+    rt::DisplayObject* close = rt::host::ScriptRunner::findVisible(host->stage(), rt::native::Ads::CLOSE_NAME);
+    ASSERT_NE(close, nullptr);
+    tapAt(close);
+    ++adsClosed;
+    EXPECT_FALSE(rt::native::Ads::instance().interstitialShown());
+  }
+  // ms of the app's time, an advertisement closed as soon as one shows.
+  void wait(int ms) {
+    for (int t = 0; t < ms; t += 100) {
+      host->advance(100);
+      ASSERT_NO_FATAL_FAILURE(closeAd());
+    }
+  }
+  // Taps the button of that name once it shows (within 10 s), then lets it act.
+  void tapWhenShown(const std::string& name) {
+    rt::DisplayObject* o = nullptr;
+    for (int i = 0; i < 24 * 10 && !o; ++i) {
+      ASSERT_NO_FATAL_FAILURE(closeAd());
+      if (!(o = rt::host::ScriptRunner::findVisible(host->stage(), name))) host->stepFrame();
+    }
+    ASSERT_NE(o, nullptr) << "no " << name << " on show\n" << rt::host::TreeDump::text(host->stage());
+    tapAt(o);
+  }
+  // Map → the game's building → the host screen with the game's root.
+  void walkTo(const Game& g) {
+    ASSERT_NO_FATAL_FAILURE(closeAd());
+    ASSERT_NE(map(), nullptr);
+    rt::Rectangle r = map()->building(g.id)->hot->getBounds(&host->stage());
+    host->tap(r.x + r.width / 2, r.y + r.height / 2);
+    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
+    host->stepFrame();
+    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
+    ASSERT_NE(game()->gameRoot(), nullptr);
+    ASSERT_EQ(game()->gameRoot()->className(), g.root);
+  }
+  // The result on show → the share overlay with the play's score → back to the map.
+  void shareAndBack(const Game& g, int score) {
+    for (int i = 0; i < 24 * 3 && game() && !game()->share(); ++i) host->stepFrame();
+    ASSERT_NE(game(), nullptr);
+    ASSERT_NE(game()->share(), nullptr) << "the share overlay is on show";
+    EXPECT_EQ(game()->share()->score(), score);
+    ASSERT_NO_FATAL_FAILURE(wait(1000));  // the finished game's advertisement, when one comes
+    for (const std::string& name : g.back) {
+      ASSERT_NO_FATAL_FAILURE(tapWhenShown(name));
+      if (&name != &g.back.back()) host->advance(500);
+    }
+    host->stepFrame();
+    ASSERT_NE(map(), nullptr) << "back on the map\n" << rt::host::TreeDump::text(host->stage());
+  }
+  // The save file as stored: Base64 of a JSON object; null when it is not.
+  rt::codec::Json::Value savedFile() const {
+    std::ifstream in(base + "/storage/kelvara.txt", std::ios::binary);
+    std::string b64((std::istreambuf_iterator<char>(in)), {});
+    auto raw = rt::codec::Base64::decode(b64);
+    if (!raw) return nullptr;
+    auto v = rt::codec::Json::parse(std::string(raw->begin(), raw->end()));
+    return v && v->is_object() ? *v : nullptr;
+  }
+
+  std::unique_ptr<rt::host::HeadlessHost> host;
+  rt::Ref<shell::Kelvara_Android> root;
+  std::string base;
+  int adsClosed = 0;
+};
+
+// The game roots alive in a snapshot (classes games::<title>::Kva_<title>), and the rest.
+std::map<std::string, int> roots(const std::map<std::string, int>& snapshot, bool wanted) {
+  std::map<std::string, int> out;
+  for (auto& [k, v] : snapshot) {
+    std::string name = readable(k);
+    bool root = name.rfind("games::", 0) == 0 && name.find("::Kva_") != std::string::npos;
+    if (root == wanted) out[k] = v;
+  }
+  return out;
+}
+
+// Every game of the app's entry table has its line in the run's table, and no other.
+TEST(AllGamesTable, NamesEveryGameOfTheApp) {
+  std::set<int> app, run;
+  for (auto& [key, make] : shell::com::manager::GameEntryTable::entries())
+    if (key.first == GAME_TYPE) app.insert(key.second);
+  for (const Game& g : games()) EXPECT_TRUE(run.insert(g.id).second) << "building " << g.id << " twice";
+  EXPECT_EQ(run, app);
+}
+
+TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
+  const std::map<std::string, int> beforeStart = rt::live::snapshot();
+  ASSERT_NO_FATAL_FAILURE(startApp());
+  ASSERT_NO_FATAL_FAILURE(wait(1000));
+  const Running onMap = running();
+  EXPECT_EQ(onMap.http, 0u);
+  std::map<std::string, int> afterFirst;  // what lives on the map once a game was played
+  for (const Game& g : games()) {
+    SCOPED_TRACE(g.root);
+    ASSERT_NO_FATAL_FAILURE(walkTo(g));
+    const rt::scope::Id scope = static_cast<framework::display::GameMain*>(game()->gameRoot())->teardownScope();
+    const std::string rootClass = typeid(*game()->gameRoot()).name();
+    int score = 0;
+    ASSERT_NO_FATAL_FAILURE(g.win(*host, score));
+    ASSERT_NO_FATAL_FAILURE(shareAndBack(g, score));
+    RecordProperty(g.root, score);
+    ASSERT_NO_FATAL_FAILURE(wait(3000));  // what the leaving started, and an advertisement
+    EXPECT_FALSE(rt::scope::alive(scope));
+    EXPECT_EQ(rt::singletons::count(scope), 0u) << "the game's singletons ended with it";
+    EXPECT_TRUE(running() == onMap) << "on the map before the games: " << text(onMap) << "\nnow: " << text(running());
+    // Of the game only its ended root is left, in the host screen kept for the
+    // next launch (which ends it); everything else is as after the first game.
+    const std::map<std::string, int> now = rt::live::snapshot();
+    EXPECT_EQ(changes({{rootClass, 1}}, roots(now, true)), "") << "game roots";
+    if (afterFirst.empty()) afterFirst = roots(now, false);
+    EXPECT_EQ(changes(afterFirst, roots(now, false)), "") << "the rest";
+  }
+  RecordProperty("ads_closed", adsClosed);
+
+  // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.
+  rt::codec::Json::Value saved = savedFile();
+  ASSERT_TRUE(saved.is_object()) << "the save file reads as JSON";
+  ASSERT_TRUE(saved.contains("gameData") && saved["gameData"].is_array()) << saved.dump();
+  const std::string slot = std::to_string(GAME_TYPE) + "_" + std::to_string(BLOCK_GRID_ID) + "_";
+  std::string progress;
+  for (auto& entry : saved["gameData"])
+    if (entry.is_string() && entry.get<std::string>().rfind(slot, 0) == 0) progress = entry.get<std::string>();
+  EXPECT_EQ(progress, slot + R"({"passLevel":20})") << saved.dump();
+
+  ASSERT_NO_FATAL_FAILURE(stopApp());
+  EXPECT_EQ(changes(beforeStart, rt::live::snapshot()), "") << "every class as before the start";
+
+  // A new start reads the same progress back through the app's own save layer.
+  ASSERT_NO_FATAL_FAILURE(startApp());
+  std::string read = "<none>";
+  shell::com::manager::SaveLoadGameManager::I().load(
+      GAME_TYPE, BLOCK_GRID_ID, [&](const rt::Value& v) { read = v.isNone() ? "<none>" : v.str(); },
+      [&](const rt::Value&) { read = "<no table>"; });
+  host->advance(200);
+  EXPECT_EQ(read, R"({"passLevel":20})");
+  ASSERT_NO_FATAL_FAILURE(stopApp());
+  EXPECT_EQ(changes(beforeStart, rt::live::snapshot()), "") << "every class as before the start";
+}
+
+}  // namespace
+}  // namespace allgames
