@@ -115,8 +115,11 @@ class AllGames : public ::testing::Test {
     host->advance(9000);
     ASSERT_NE(map(), nullptr);
   }
+  // Ends the app; a game still on show (after a failure) ends with its screen first.
   void stopApp() {
     if (!host) return;
+    if (shell::com::manager::WindowManager::exists())
+      if (UIGame* g = game()) g->destory();
     shell::stop();
     root.reset();
     host.reset();
@@ -154,7 +157,7 @@ class AllGames : public ::testing::Test {
       ASSERT_NO_FATAL_FAILURE(closeAd());
     }
   }
-  // Taps the button of that name once it shows (within 10 s), then lets it act.
+  // Taps the button of that name once it shows (within 10 s).
   void tapWhenShown(const std::string& name) {
     rt::DisplayObject* o = nullptr;
     for (int i = 0; i < 24 * 10 && !o; ++i) {
@@ -185,9 +188,8 @@ class AllGames : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(wait(1000));  // the finished game's advertisement, when one comes
     for (const std::string& name : g.back) {
       ASSERT_NO_FATAL_FAILURE(tapWhenShown(name));
-      if (&name != &g.back.back()) host->advance(500);
+      host->advance(500);
     }
-    host->stepFrame();
     ASSERT_NE(map(), nullptr) << "back on the map\n" << rt::host::TreeDump::text(host->stage());
   }
   // The save file as stored: Base64 of a JSON object; null when it is not.
@@ -254,6 +256,7 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
     EXPECT_EQ(changes(afterFirst, roots(now, false)), "") << "the rest";
   }
   RecordProperty("ads_closed", adsClosed);
+  ASSERT_TRUE(host->screenshot(std::string(ALLGAMES_OUT) + "/allgames_map.png")) << "the map after every game";
 
   // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.
   rt::codec::Json::Value saved = savedFile();
