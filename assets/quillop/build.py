@@ -33,8 +33,8 @@ INK = "#000033"    # the grid's characters (the code sets the colour too)
 BLUE = "#0066CC"   # the tiles' characters
 CELL = 62          # cell and tile size; neighbours stand 70 apart
 # The play areas: question 700 x 560 (10 columns by 8 rows), answers 272 square (4 by 4).
-RANGE_QUE = (18, 118, 700, 560)
-RANGE_ANS = (739, 138, 272, 272)
+RANGE_QUE = (18, 131, 700, 560)
+RANGE_ANS = (739, 155, 272, 272)
 TITLE_READING = "cheng2 yu3 tian2 kong4"  # 成语填空
 
 S = {}
@@ -194,7 +194,7 @@ def rand_word():
     S["qlp.btn_rand"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "换一个", 220, 84)
     layers = backdrop() + [
         {"name": "title_txt", "x": 512, "y": 90, "text": text([-400, -40, 800, 70], "这一局的成语", 52, shade(ACCENT, -0.25), bold=True)},
-        {"name": "hint_txt", "x": 512, "y": 150, "text": text([-400, -20, 800, 40], "读一读，它就藏在下一局的格子里", 28)},
+        {"name": "hint_txt", "x": 512, "y": 150, "text": text([-400, -20, 800, 40], "读一读，它就藏在这一局的格子里", 28)},
         {"name": "wordTool", "symbol": "qlp.word_tool", "x": 512, "y": 320},
         {"name": "level_txt", "x": 430, "y": 478, "text": text([-80, -20, 110, 40], "难度", 30, TEXT, "right", True)},
         {"name": "difficult", "symbol": "qlp.marks", "x": 540, "y": 478},
@@ -237,12 +237,18 @@ def scene_game():
         {"name": "que_panel", "shape": panel(qx - 8, qy - 10, qw + 16, qh + 20, 20)},
         {"name": "ans_panel", "shape": panel(ax - 8, ay - 34, aw + 16, ah + 44, 20, fill="#EEF6FF", stroke=BLUE)},
         {"name": "ans_label", "text": text([ax, ay - 32, aw, 30], "拖动蓝色的字", 22, BLUE, bold=True)},
-        {"name": "tip_panel", "shape": panel(ax - 8, ay + ah + 24, aw + 16, 200, 20, fill="#FFFFFF", stroke=GOLD)},
+        {"name": "tip_panel", "shape": panel(ax - 8, ay + ah + 24, aw + 16, qy + qh + 10 - (ay + ah + 24), 20, fill="#FFFFFF", stroke=GOLD)},
         {"name": "tip_icon", "emoji": "📜", "size": 56, "x": ax + aw / 2, "y": ay + ah + 66},
-        {"name": "tip_txt", "text": text([ax + 4, ay + ah + 100, aw - 8, 110],
-                                         "把字拖到空格里，横着竖着都要读成成语。", 24, TEXT, wrap=True)},
+        {"name": "tip_txt1", "text": text([ax, ay + ah + 104, aw, 36], "把蓝字拖进空格，", 26)},
+        {"name": "tip_txt2", "text": text([ax, ay + ah + 142, aw, 36], "横读竖读都是成语。", 26)},
+        {"name": "tip_txt3", "text": text([ax, ay + ah + 190, aw, 36], "看谁填得又快又对！", 24, ACCENT, bold=True)},
     ]
-    layers = [{"name": "paper", "shape": {"rect": [0, 0, 1024, 768], "fill": PAPER}}] + bar + areas + [
+    foot = [
+        {"name": "foot_edge", "shape": {"rect": [0, 722, 1024, 6], "fill": GOLD}},
+        {"name": "foot", "shape": {"rect": [0, 728, 1024, 40], "fill": {"linear": [DARK, ACCENT]}}},
+        {"name": "foot_txt", "text": text([0, 731, 1024, 34], "成语填空 · 读一读，填一填", 22, "#FFFFFF")},
+    ]
+    layers = [{"name": "paper", "shape": {"rect": [0, 0, 1024, 768], "fill": PAPER}}] + bar + foot + areas + [
         {"name": "rangeQue", "x": qx, "y": qy, "shape": {"rect": [0, 0, qw, qh], "fill": "#FFFFFF"}, "alpha": 0},
         {"name": "rangeAns", "x": ax, "y": ay, "shape": {"rect": [0, 0, aw, ah], "fill": "#FFFFFF"}, "alpha": 0},
         {"name": "containerQue", "symbol": "wk.holder"},
@@ -303,7 +309,7 @@ def effects():
             {"at": 30, "x": 512, "y": 80, "alpha": 1, "tween": True},
             {"at": 36, "x": 512, "y": 70, "alpha": 0}]
         layers = [{"name": "banner", "keys": body}, {"name": "label_txt", "keys": words}]
-        for k, (sx, sy, delay) in enumerate([(200, 90, 4), (824, 90, 6), (300, 40, 9), (724, 40, 11)]):
+        for k, (sx, sy, delay) in enumerate([(180, 70, 4), (844, 70, 6), (230, 150, 9), (794, 150, 11)]):
             layers.append({"name": "spark%d" % (k + 1), "keys": [
                 {"at": delay, "x": 512, "y": 80, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True, "emoji": emoji, "size": 54},
                 {"at": delay + 8, "x": sx, "y": sy, "scaleX": 1, "scaleY": 1, "alpha": 1, "tween": True},
