@@ -61,6 +61,8 @@ void SceneCover::onLevel(rt::MouseEvent& e) {
 }
 
 void SceneCover::onHelp(rt::MouseEvent&) {
+  // While the unit loads, help would open under the play scene about to come.
+  if (loading_) return;
   GameManager::I()->startBoxSound("click");
   if (config.help == GameConfig::Help::Scene)
     GameController::I()->showScene(config.helpClass);
