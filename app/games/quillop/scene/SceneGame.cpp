@@ -1,7 +1,6 @@
 #include "games/quillop/scene/SceneGame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
@@ -87,9 +86,7 @@ display::GripQue* SceneGame::dropTarget(rt::Point p) const {
   std::vector<display::GripQue*> open;
   for (const auto& q : queList)
     if (!q->match) open.push_back(q.get());
-  display::GripQue* best = GameManager::getMinDistanceItem(p, open);
-  if (!best || std::hypot(best->x() - p.x, best->y() - p.y) >= DROP_RADIUS) return nullptr;
-  return best;
+  return GameManager::getMinDistanceItem(p, open, DROP_RADIUS);
 }
 
 void SceneGame::onStopDrag(GameEvent& e) {
