@@ -45,6 +45,12 @@ rt::codec::Json::Value toJson(const rt::Value& v) {
     default: return J(nullptr);
   }
 }
+rt::Value args(int id, std::optional<int> begin, std::optional<int> end) {
+  rt::Value v = rt::Value::list({id});
+  if (begin) v.push(*begin);
+  if (end) v.push(*end);
+  return v;
+}
 }  // namespace
 
 RankManager& RankManager::I() {
@@ -86,21 +92,23 @@ void RankManager::registerRank(int boardID, const std::string& boardName, bool o
   boardList[boardID] = BoardVO{boardID, boardName, override, prefix, suffix, multiple};
 }
 
-bool RankManager::mayCall(const char* fun, std::function<void()> replay) {
+bool RankManager::mayCall(const char* fun, rt::Value param, std::function<void()> replay) {
   if (!ready()) return false;
   if (!main::Settings::hasServer()) {
     showTips(Message::I().getErrorMessage(rt::Value(main::ErrorConst::Server_Connection_Error)));
     return false;
   }
   if (!kid.empty()) return true;
-  queueList.push_back(Queue{fun, std::move(replay)});
+  queueList.push_back(Queue{fun, std::move(param), std::move(replay)});
   showLogin();
   return false;
 }
 
 void RankManager::uploadScore(int boardID, double score, std::optional<bool> showTips) {
   AppScope app(0);
-  if (!mayCall("uploadScore", [=, this] { uploadScore(boardID, score, showTips); })) return;
+  rt::Value param = rt::Value::list({boardID, score});
+  if (showTips) param.push(*showTips);
+  if (!mayCall("uploadScore", param, [=, this] { uploadScore(boardID, score, showTips); })) return;
   BoardVO b;
   if (auto it = boardList.find(boardID); it != boardList.end()) b = it->second;
   RankConnectManager::I().uploadScore(gameID, boardID, score, b.override, showTips.value_or(true));
@@ -108,25 +116,27 @@ void RankManager::uploadScore(int boardID, double score, std::optional<bool> sho
 
 void RankManager::getRanks(int boardID, std::optional<int> begin, std::optional<int> end) {
   AppScope app(0);
-  if (!mayCall("getRanks", [=, this] { getRanks(boardID, begin, end); })) return;
+  if (!mayCall("getRanks", args(boardID, begin, end), [=, this] { getRanks(boardID, begin, end); })) return;
   RankConnectManager::I().getRanks(gameID, boardID, begin.value_or(1), end.value_or(20));
 }
 
 void RankManager::getMyRanks(int boardID, std::optional<int> begin, std::optional<int> end) {
   AppScope app(0);
-  if (!mayCall("getMyRanks", [=, this] { getMyRanks(boardID, begin, end); })) return;
+  if (!mayCall("getMyRanks", args(boardID, begin, end), [=, this] { getMyRanks(boardID, begin, end); })) return;
   RankConnectManager::I().getMyRankRange(gameID, boardID, begin.value_or(10), end.value_or(9));
 }
 
 void RankManager::updateAchievement(int aid, int point, std::optional<std::string> value) {
   AppScope app(0);
-  if (!mayCall("updateAchievement", [=, this] { updateAchievement(aid, point, value); })) return;
+  rt::Value param = rt::Value::list({aid, point});
+  if (value) param.push(*value);
+  if (!mayCall("updateAchievement", param, [=, this] { updateAchievement(aid, point, value); })) return;
   RankConnectManager::I().updateAchievement(gameID + aid, point, value.value_or(""));
 }
 
 void RankManager::getAchievements() {
   AppScope app(0);
-  if (!mayCall("getAchievements", [this] { getAchievements(); })) return;
+  if (!mayCall("getAchievements", rt::Value::list(), [this] { getAchievements(); })) return;
   RankConnectManager::I().getAchievements();
 }
 

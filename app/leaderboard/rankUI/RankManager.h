@@ -61,7 +61,7 @@ class RankManager : public rt::EventDispatcher {
 
  private:
   // True when the call may go on now; otherwise it was dropped or deferred.
-  bool mayCall(const char* fun, std::function<void()> replay);
+  bool mayCall(const char* fun, rt::Value param, std::function<void()> replay);
   void takeStageSize();
   void keyFileRead(const std::optional<std::string>& text);
   bool inited_ = false, fileRead_ = false, sizeRetaken_ = false;
