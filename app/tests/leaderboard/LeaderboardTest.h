@@ -35,6 +35,11 @@ inline void loadRankLibrary() {
   }
 }
 
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
