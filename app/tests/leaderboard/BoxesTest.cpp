@@ -20,9 +20,9 @@ class Boxes : public RankTest {
   void fill(int n, int players) {
     for (int i = 0; i < players; ++i) {
       RankLib::instance().init(std::nullopt, 60000);
-      std::string n = std::to_string(i), user = "p", nick = "P";
-      user.append(n).append("@x.com");
-      nick.append(n);
+      std::string num = std::to_string(i), user = "p", nick = "P";
+      user.append(num).append("@x.com");
+      nick.append(num);
       registerPlayer(user, nick);
       bool done = false;
       RankLib::instance().uploadScore(60000 + n, 1000 - i * 10, 1, false, [&](const SRank&) { done = true; });
