@@ -115,11 +115,12 @@ def register_box():
 
 def board_box():
     top = -200
-    rows = [{"name": "item%d" % (i + 1), "shape": {"rect": [0, i * ROW_GAP, ROW_W, ROW_H], "fill": "#DDDDDD"}}
-            for i in range(ROWS)]
+    # Placeholders stand where their slot starts: the list reads their x and y.
+    rows = [{"name": "item%d" % (i + 1), "shape": {"rect": [0, 0, ROW_W, ROW_H], "fill": "#DDDDDD"},
+             "y": i * ROW_GAP} for i in range(ROWS)]
     S["rank_list_board"] = {"kind": "sprite", "children": rows}
-    tabs = [{"name": "item%d" % (i + 1), "shape": {"rect": [i * TAB_GAP, 0, TAB_W, TAB_H], "fill": "#DDDDDD"}}
-            for i in range(TABS)]
+    tabs = [{"name": "item%d" % (i + 1), "shape": {"rect": [0, 0, TAB_W, TAB_H], "fill": "#DDDDDD"},
+             "x": i * TAB_GAP} for i in range(TABS)]
     S["rank_list_board_name"] = {"kind": "sprite", "children": tabs}
     S["rank_my_rank"] = {"kind": "sprite", "children": [
         {"name": "face", "shape": {"roundRect": [0, 0, 170, 44, 22], "fill": SECOND, "stroke": "#FFFFFF",

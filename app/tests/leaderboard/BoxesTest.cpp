@@ -88,6 +88,12 @@ TEST_F(Boxes, TabsShowWithTwoBoardsOrMoreAndTakeOneRow) {
   open(1);
   auto* b = board();
   EXPECT_TRUE(b->listBoardName->visible());
+  // The art lays the rows out in a column and the tabs in a row.
+  EXPECT_FALSE(b->listBoard->landscape);
+  EXPECT_EQ(b->listBoard->itemDistance, 56);
+  EXPECT_TRUE(b->listBoardName->landscape);
+  EXPECT_EQ(b->listBoardName->itemDistance, 130);
+  EXPECT_EQ(b->listBoard->itemList[1]->y(), 56);
   unsigned rows = b->listBoard->initShowItemCount;
   EXPECT_EQ(b->listBoard->showItemCount, rows - 1);
   ASSERT_EQ(b->listBoard->itemList.size(), rows - 1) << "at least the rows shown";
