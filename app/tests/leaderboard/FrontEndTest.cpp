@@ -124,6 +124,27 @@ TEST_F(FrontEnd, ClosingTheBoxDropsTheQueueAndThePassword) {
   EXPECT_EQ(box->password_txt->text(), "") << "cleared after the login";
 }
 
+TEST_F(FrontEnd, TypingGoesIntoTheFieldPressedUpToItsLimit) {
+  start();
+  m().showLogin();
+  auto* box = shown<BoxLogin>();
+  rt::Rectangle r = box->username_txt->field()->getBounds(&host->stage());
+  host->tap(r.x + 20, r.y + r.height / 2);
+  host->typeText("ann@x.com");
+  EXPECT_EQ(box->username_txt->text(), "ann@x.com");
+  host->typeText("-and-a-very-long-tail");
+  EXPECT_EQ(box->username_txt->text(), "ann@x.com-and-a-very") << "20 characters at most";
+  r = box->password_txt->field()->getBounds(&host->stage());
+  host->tap(r.x + 20, r.y + r.height / 2);
+  host->typeText("abcd");
+  EXPECT_EQ(box->password_txt->text(), "abcd");
+  EXPECT_EQ(box->password_txt->field()->shownText().find("abcd"), std::string::npos) << "masked";
+  EXPECT_TRUE(host->stage().deleteBackward());
+  EXPECT_EQ(box->password_txt->text(), "abc");
+  host->tap(5, 5);  // outside any field
+  EXPECT_FALSE(host->stage().editingText());
+}
+
 TEST_F(FrontEnd, ALoginErrorKeepsTheBoxItsTextsAndTheQueue) {
   makePlayer("ann@x.com");
   start();
