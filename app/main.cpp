@@ -54,7 +54,8 @@ std::string prepare(rt::Runtime& runtime, const AppOptions& o) {
   rt::io::setRoot(rt::io::Root::Storage, o.storage);
   rt::io::setRoot(rt::io::Root::Documents, o.documents);
   std::error_code ec;
-  if (fs::is_directory(o.assets, ec) && !rt::assets::Library::loadAll(o.assets))
+  if (!fs::is_directory(o.assets, ec)) return "no asset folder " + o.assets + " beside the resource root";
+  if (!rt::assets::Library::loadAll(o.assets))
     std::fprintf(stderr, "kelvara: warning: asset libraries: %s\n", rt::assets::Library::error().c_str());
   runtime.seed(o.seed ? *o.seed : o.headless ? 1 : std::random_device{}());
   if (std::getenv("KELVARA_DEBUG")) rt::native::DebugLog::setEcho(true);
@@ -67,7 +68,7 @@ int runHeadless(const AppOptions& o) {
   if (!o.script.empty() && !(script = rt::host::Script::load(o.script, &err))) return fail(err);
   rt::host::HeadlessHost host(o.width, o.height);
   if (!(err = prepare(host.runtime(), o)).empty()) return fail(err);
-  startApp(host.runtime(), o);
+  if (!(err = startApp(host.runtime(), o)).empty()) return fail(err);
   int code = 0;
   if (script) {
     rt::host::ScriptRunner runner(host);
@@ -82,7 +83,17 @@ int runHeadless(const AppOptions& o) {
   return code;
 }
 
+// A window needs a display; SDL would otherwise pick a driver that shows nothing.
+bool haveDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* s = std::getenv(v); s && *s) return true;
+  return false;
+}
+
 int runWindow(const AppOptions& o) {
+  if (!haveDisplay())
+    return fail("no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n"
+                "  without a display, run headless: kelvara --headless --screenshot shot.png");
   rt::host::SdlHost::Options w;
   w.stageWidth = o.width;
   w.stageHeight = o.height;
@@ -90,11 +101,11 @@ int runWindow(const AppOptions& o) {
   if (!host.ok()) {
     std::fprintf(stderr, "kelvara: %s\n  without a display, run headless: kelvara --headless --screenshot shot.png\n",
                  host.error().c_str());
-    return 1;
+    return 2;
   }
   std::string err = prepare(host.runtime(), o);
+  if (err.empty()) err = startApp(host.runtime(), o);
   if (!err.empty()) return fail(err);
-  startApp(host.runtime(), o);
   return host.run(o.runMsSet ? o.runMs : -1);
 }
 

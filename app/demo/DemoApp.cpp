@@ -143,11 +143,12 @@ void addButton(rt::Stage& stage) {
 
 }  // namespace
 
-void startApp(rt::Runtime& runtime, const rt::host::AppOptions&) {
+std::string startApp(rt::Runtime& runtime, const rt::host::AppOptions&) {
   rt::Stage& stage = runtime.stage();
   addShapes(stage);
   addTexts(stage);
   addClip(stage);
   addButton(stage);
   rt::native::DebugLog::write("demo started");
+  return "";
 }

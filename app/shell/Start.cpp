@@ -19,10 +19,9 @@ rt::Weak<Kelvara_Android>& running() {
 }  // namespace
 
 rt::Ref<Kelvara_Android> start(rt::Stage& stage, const std::string& assetsDir) {
-  // The host loads every library it finds; the source tree's serves otherwise.
-  for (const std::string& dir : {assetsDir, std::string(KELVARA_SOURCE_ROOT) + "/assets"})
-    if (!rt::assets::Library::hasClass("ui_map2") && !dir.empty())
-      rt::assets::Library::load(dir + "/shell/shell.lib.json");
+  // The host loads every library it finds; a test may hand the folder instead.
+  if (!rt::assets::Library::hasClass("ui_map2") && !assetsDir.empty())
+    rt::assets::Library::load(assetsDir + "/shell/shell.lib.json");
   auto root = rt::make<Kelvara_Android>();
   running() = root.get();
   stage.addChild(root);

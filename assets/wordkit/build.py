@@ -34,7 +34,7 @@ GAMES = [
 
 HELP = {
     "skn": ["按住水面瞄准蓄力，松开扔出贝壳。", "听到单词后，射中写着这个单词的鱼！", "别让鱼游过去，时间到就赢了。"],
-    "plk": ["把云朵拖到桥上，排成听到的句子。", "每座桥放一朵云，顺序对了就能过桥。", "小心，放错了会掉进水里！"],
+    "plk": ["把云朵拖到桥上，按顺序排成一句话。", "排满了就听一听，嘟嘟开始过桥。", "放错了嘟嘟会掉进水里，再排一次！"],
 }
 
 
@@ -153,15 +153,17 @@ def end_scene(accent, figs, prefix):
 def help_page(accent, prefix, kind):
     lines = HELP[prefix]
     layers = [] if kind == "box" else backdrop(accent, prefix)
+    # A box is shown with its origin at the stage's centre; a scene from the stage's corner.
+    cx, cy = (0, 0) if kind == "box" else (512, 360)
     layers += [
-        {"name": "panel", "x": 512, "y": 360, "shape": dict(PANEL, roundRect=[-360, -230, 720, 460, 32], stroke=accent, strokeWidth=6)},
-        {"name": "title_txt", "x": 512, "y": 360, "text": text([-340, -205, 680, 60], "怎么玩", 48, shade(accent, -0.25), bold=True)},
+        {"name": "panel", "x": cx, "y": cy, "shape": dict(PANEL, roundRect=[-360, -230, 720, 460, 32], stroke=accent, strokeWidth=6)},
+        {"name": "title_txt", "x": cx, "y": cy, "text": text([-340, -205, 680, 60], "怎么玩", 48, shade(accent, -0.25), bold=True)},
     ]
     for i, line in enumerate(lines):
-        layers.append({"name": "line%d_txt" % (i + 1), "x": 512, "y": 360,
+        layers.append({"name": "line%d_txt" % (i + 1), "x": cx, "y": cy,
                        "text": text([-320, -120 + i * 70, 640, 60], line, 30, TEXT, align="left", wrap=True)})
     if kind == "box":
-        layers.append({"name": "close_btn", "symbol": "wk.btn_back", "x": 512, "y": 530})
+        layers.append({"name": "close_btn", "symbol": "wk.btn_back", "x": cx, "y": cy + 170})
     else:
         layers.append({"name": "back_btn", "symbol": "wk.btn_back", "x": 512, "y": 640})
     return {"kind": "sprite", "children": layers}

@@ -89,6 +89,12 @@ int main(int argc, char** argv) {
     out = rt::crypto::Aes::encipherBase64(*input, *key, &error);
   } else {
     out = rt::crypto::Aes::decipherBase64(*input, *key, &error);
+    // The padding alone lets about one wrong key in 256 through; the plain text is XML.
+    pugi::xml_document doc;
+    if (out && !rt::codec::Xml::parse(*out, doc, nullptr)) {
+      out.reset();
+      error = "wrong key or damaged data (the plain text is not XML)";
+    }
   }
   if (!out) {
     std::cerr << "encipher: " << files[0] << ": " << error << "\n";

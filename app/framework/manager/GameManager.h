@@ -32,11 +32,13 @@ class GameManager : public rt::Object {
   void setAllVolume(double volume);
 
   static data::Bounds getBoundsByClip(rt::DisplayObject* clip, bool remove = true);
-  // The item nearest to point, when nearer than STAGE_HEIGHT; the earlier one on a tie.
+  // The item nearest to point, when nearer than threshold (STAGE_HEIGHT unless
+  // given); the earlier one on a tie.
   template <class T>
-  static T getMinDistanceItem(const rt::Point& point, const std::vector<T>& list) {
+  static T getMinDistanceItem(const rt::Point& point, const std::vector<T>& list,
+                              double threshold = vo::AppVO::STAGE_HEIGHT) {
     T best{};
-    double bestD = vo::AppVO::STAGE_HEIGHT;
+    double bestD = threshold;
     for (const T& item : list) {
       if (!item) continue;
       double d = std::hypot(item->x() - point.x, item->y() - point.y);

@@ -15,6 +15,7 @@ wordkit::GameConfig make() {
   c.library = wordkit::LibraryKind::Word;
   c.defaultBook = wordkit::BookVO(1, 1, 4, 1);
   c.pick = wordkit::PickRule::TenRandom;
+  c.minWords = 2;  // one word on each of the two boards at least
   c.levels = false;
   c.help = wordkit::GameConfig::Help::None;
   c.coverSkin = "tmb.scene_cover";

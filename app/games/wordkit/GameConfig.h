@@ -21,6 +21,7 @@ struct GameConfig {
   LibraryKind library = LibraryKind::Word;
   BookVO defaultBook;
   PickRule pick = PickRule::All;  // word library only
+  std::size_t minWords = 1;       // word library: fewer records fail like an unreadable unit
   bool levels = false;            // difficulty buttons "level1".. on the cover
   Help help = Help::None;
   std::string coverSkin;  // prefix + ".scene_cover"

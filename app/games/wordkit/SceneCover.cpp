@@ -61,6 +61,8 @@ void SceneCover::onLevel(rt::MouseEvent& e) {
 }
 
 void SceneCover::onHelp(rt::MouseEvent&) {
+  // While the unit loads, help would open under the play scene about to come.
+  if (loading_) return;
   GameManager::I()->startBoxSound("click");
   if (config.help == GameConfig::Help::Scene)
     GameController::I()->showScene(config.helpClass);
@@ -98,7 +100,7 @@ void SceneCover::onText(bool ok, const std::string& text) {
   switch (config.library) {
     case LibraryKind::Word: {
       auto records = UnitReader::readWords(text, base);
-      if (records.empty()) return fail();
+      if (records.empty() || records.size() < config.minWords) return fail();
       auto* s = static_cast<WordState*>(state);
       s->wordList = Pick::take(config.pick, records);
       for (auto& vo : s->wordList) {

@@ -10,7 +10,6 @@
 #include "leaderboard/rankUI/ui/box/BoxLogin.h"
 #include "leaderboard/rankUI/ui/box/BoxRegister.h"
 #include "leaderboard/rankUI/utils/MobileSaveLoad.h"
-#include "rt/assets/Library.h"
 #include "rt/codec/Json.h"
 #include "rt/core/Scope.h"
 #include "rt/core/Singletons.h"
@@ -67,9 +66,6 @@ void RankManager::init(rt::Stage* s, rt::Stage* secondStage, int id) {
   gameID = id;
   stageWidth = s->stageWidth();
   stageHeight = s->stageHeight();
-  // The host loads every library; the source tree's serves a bare test host.
-  if (!rt::assets::Library::hasClass("rank_box_login"))
-    rt::assets::Library::load(std::string(KELVARA_SOURCE_ROOT) + "/assets/leaderboard/rank.lib.json");
   UIManager::I().init(s);
   TouchManager::I().init(secondStage);
   rt::Weak<RankManager> self(this);

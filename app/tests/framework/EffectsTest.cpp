@@ -281,6 +281,9 @@ TEST_F(EffectsTest, PlayAreaHelpers) {
   std::vector<rt::Ref<rt::Sprite>> far = {at(768, 0), at(0, 900)};
   EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, far), nullptr);
   EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, std::vector<rt::Ref<rt::Sprite>>{}), nullptr);
+  // A threshold of the caller's: nearer than 1000, not 1000 itself.
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, far, 1000), far[0]);
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(o, std::vector<rt::Ref<rt::Sprite>>{at(0, 1000)}, 1000), nullptr);
 }
 
 TEST_F(EffectsTest, ScreenEventsSetTheVolumeOfPlayingSounds) {

@@ -194,7 +194,18 @@ INSTANTIATE_TEST_SUITE_P(Table, DeveloperUrl, ::testing::Values(
     UrlCase{"javascript:alert(1)", false},
     UrlCase{"https://example.com/a b", false},
     UrlCase{"https://example.com/\nsecond line", false},
-    UrlCase{"https://example.com/" + std::string(300, 'x'), false}));
+    UrlCase{"https://example.com/" + std::string(300, 'x'), false},
+    UrlCase{"http://", false},
+    UrlCase{"https:///path", false},
+    UrlCase{"https://:80/", false},
+    UrlCase{"https://example.com:8080/dev?id=7#top", true},
+    UrlCase{"https://example.com/\u5E94\u7528", true},                  // 应用: text is fine
+    UrlCase{"https://example.com/\u202Egnp.exe", false},                // a right-to-left override
+    UrlCase{"https://exa\u200Bmple.com/", false},                       // a zero-width space
+    UrlCase{"https://example.com/\u2066x\u2069", false},               // bidirectional isolates
+    UrlCase{"https://example.com/\xC2\x85", false},                     // a C1 control
+    UrlCase{"https://example.com/\xFF", false}),                        // no UTF-8
+    [](const auto& info) { return "url" + std::to_string(info.index); });
 
 TEST_F(HostEvents, TipsStandAtTheCentreOfTheDesignArea) {
   launch(1136, 640);

@@ -162,6 +162,31 @@ TEST_F(OwnResources, BadConfigurationsLeaveDebugModeOffAndCallBackOnce) {
   }
 }
 
+// Configuration files that are no plain file, or far too big, are read as
+// unreadable ones, at once: debug mode stays off and start-up goes on.
+TEST_F(OwnResources, SpecialConfigurationFilesNeverBlock) {
+  std::string catalogue = readAll(sourceRoot() + "/lib2/data/data.word");
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const std::string& p) { fs::create_directories(p); }},
+      {"2 MB of Base64", [](const std::string& p) { std::ofstream(p) << std::string(2 << 20, 'A'); }},
+  };
+  for (const auto& [name, plant] : cases) {
+    SCOPED_TRACE(name);
+    makeHost();
+    useFiles("", catalogue);
+    plant(own + "/lib2/c.config");
+    GameConst::DEBUG_MODE = false;
+    int calls = 0;
+    shell::com::manager::LoadConfigManager([&] { ++calls; });
+    host->advance(200);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(GameConst::DEBUG_MODE);
+    TearDown();
+  }
+}
+
 // The map comes 3000 ms after the catalogue is stored, never earlier; until
 // then the start movie stays, stopped at its end.
 TEST_F(AppTest, TheMapComesThreeSecondsAfterTheCatalogue) {

@@ -10,6 +10,7 @@
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/gorrimay/GameSingleton.h"
 #include "games/gorrimay/Kva_gorrimay.h"
+#include "games/gorrimay/SceneGame.h"
 #include "games/mizzard/GameSingleton.h"
 #include "games/mizzard/Kva_mizzard.h"
 #include "games/plinket/BoxHelp.h"
@@ -24,6 +25,8 @@
 #include "games/vorpley/GameSingleton.h"
 #include "games/vorpley/Kva_vorpley.h"
 #include "games/vorpley/SceneCover.h"
+#include "games/vorpley/SceneEnd.h"
+#include "games/vorpley/SceneGame.h"
 #include "games/wordkit/SceneCover.h"
 #include "games/wordkit/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
@@ -51,12 +54,12 @@ const std::vector<Game>& allGames() {
   namespace g = games;
   static const std::vector<Game> list = {
       game<g::skarnow::Kva_skarnow, g::skarnow::GameSingleton>(false),
-      game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(),
-      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(),
+      game<g::vorpley::Kva_vorpley, g::vorpley::GameSingleton>(false),
+      game<g::tamberly::Kva_tamberly, g::tamberly::GameSingleton>(false),
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(false),
       game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
-      game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(),
-      game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(),
+      game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(false),
+      game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(false),
   };
   return list;
 }
@@ -194,16 +197,27 @@ TEST_F(GameFlowTest, StartPressWhileRecordingsLoadIsIgnored) {
   ASSERT_TRUE(cover()->loading());
   tapStart();
   EXPECT_EQ(count("sound_b_click"), 1);
-  // Its help box still opens, and closes.
+  // Nor does its help box open, which the play scene would come up under.
   tapObject(cover()->help_btn->content.get());
-  EXPECT_EQ(count("sound_b_click"), 2);
+  EXPECT_EQ(count("sound_b_click"), 1);
+  EXPECT_EQ(manager::BoxManager::I()->box(), nullptr);
+  for (int i = 0; i < 10 && cover(); ++i) frames(1);
+  ASSERT_EQ(cover(), nullptr);
+  EXPECT_EQ(scene()->content->symbolName(), "plk.scene_game");
+  EXPECT_EQ(SoundPlayer::I()->dict.size(), dynamic_cast<games::wordkit::SentenceState&>(state()).wordList.size());
+}
+
+TEST_F(GameFlowTest, HelpBoxOfTheSentenceBridgeOpensAndClosesBeforeStart) {
+  launch(allGames()[5]);
+  tapObject(cover()->help_btn->content.get());
+  EXPECT_EQ(count("sound_b_click"), 1);
   auto* box = dynamic_cast<games::plinket::BoxHelp*>(manager::BoxManager::I()->box());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->content->symbolName(), "plk.box_help");
   tapObject(box->close_btn.get());
   EXPECT_EQ(manager::BoxManager::I()->box(), nullptr);
-  toEnd();
-  EXPECT_EQ(requests("显示分享按钮"), 1);
+  tapStart();
+  EXPECT_TRUE(cover()->loading());
 }
 
 TEST_F(GameFlowTest, LeavingWhileLoadingDropsEverything) {
@@ -311,7 +325,11 @@ TEST_F(GameFlowTest, DifficultyChosenOnTheCoverReachesTheStateOnStart) {
   EXPECT_EQ(state().difficult, 1);  // not before start
   tapStart();
   EXPECT_EQ(state().difficult, 3);
-  toEnd();
+  // The play itself is the game's own tests'; from its play scene straight to the end.
+  for (int i = 0; i < 10 && !dynamic_cast<games::vorpley::SceneGame*>(scene()); ++i) frames(1);
+  ASSERT_NE(dynamic_cast<games::vorpley::SceneGame*>(scene()), nullptr);
+  manager::GameController::I()->showScene<games::vorpley::SceneEnd>();
+  ASSERT_NE(end(), nullptr);
   tapObject(end()->cover_btn->content.get());
   EXPECT_EQ(frameOf(), (std::vector<int>{1, 1, 2}));  // preselected on the next cover
   // Chosen without starting: forgotten with the cover.
@@ -356,9 +374,9 @@ TEST_F(WordkitTest, StandaloneGameReadsFromTheLibraryFolders) {
   ASSERT_NE(cover, nullptr);
   EXPECT_EQ(cover->unit().unitFile.rfind("cizu/g1u", 0), 0u);
   tapObject(cover->start_btn->content.get());
-  for (int i = 0; i < 10 && !dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()); ++i)
+  for (int i = 0; i < 10 && !dynamic_cast<games::gorrimay::SceneGame*>(manager::SceneManager::I()->scene()); ++i)
     frames(1);
-  EXPECT_NE(dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()), nullptr);
+  EXPECT_NE(dynamic_cast<games::gorrimay::SceneGame*>(manager::SceneManager::I()->scene()), nullptr);
   EXPECT_EQ(games::gorrimay::GameSingleton::I()->wordList.size(), 5u);
   game->destroy();
   stage().removeChild(game.get());

@@ -1,12 +1,35 @@
 #include "KeyReader.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "rt/display/BitmapData.h"
 
 namespace rt::assets {
 
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// What is wrong with a key's picture file, as far as its size goes: a special
+// file, or more pixels than a picture may have. "" when nothing is.
+std::string imageProblem(const std::string& path) {
+  std::error_code ec;
+  auto st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(st)) return "";  // a missing file is reported on its own
+  if (!std::filesystem::is_regular_file(st)) return "is not a regular file";
+  std::vector<std::uint8_t> head(24);
+  std::ifstream in(path, std::ios::binary);
+  in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  head.resize(std::size_t(in.gcount()));
+  std::uint32_t w = 0, h = 0;
+  if (!BitmapData::pngSize(head, w, h)) return "";
+  if (w <= std::uint32_t(BitmapData::MAX_PNG_SIDE) && h <= std::uint32_t(BitmapData::MAX_PNG_SIDE)) return "";
+  return "is " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " +
+         std::to_string(BitmapData::MAX_PNG_SIDE) + " a side";
+}
 
 const std::set<std::string> kKeyFields = {"at",    "span",   "symbol",   "shape", "text",    "emoji",
                                           "size",  "image",  "x",        "y",     "scaleX",  "scaleY",
@@ -243,13 +266,16 @@ KeyDef readKey(const json& j, const std::string& where, const std::string& dir, 
     if (!kKeyFields.count(name) && !extra.count(name)) f.add(where, "unknown key field \"" + name + "\"");
   flags.at = j.contains("at");
   flags.span = j.contains("span");
+  auto frames = [](const json& v) {
+    return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= MAX_FRAMES;
+  };
   if (flags.at) {
-    if (j["at"].is_number_integer()) k.at = j["at"].get<int>();
-    else f.add(where, "\"at\" must be a frame number");
+    if (frames(j["at"])) k.at = j["at"].get<int>();
+    else f.add(where, "\"at\" must be a frame number from 1 to " + std::to_string(MAX_FRAMES)), flags.at = false;
   }
   if (flags.span) {
-    if (j["span"].is_number_integer()) k.span = j["span"].get<int>();
-    else f.add(where, "\"span\" must be a number of frames");
+    if (frames(j["span"])) k.span = j["span"].get<int>();
+    else f.add(where, "\"span\" must be 1 to " + std::to_string(MAX_FRAMES) + " frames"), flags.span = false;
   }
   using C = KeyContent::Kind;
   int contents = 0;
@@ -285,6 +311,10 @@ KeyDef readKey(const json& j, const std::string& where, const std::string& dir, 
     if (j["image"].is_string()) {
       c.imageRel = j["image"].get<std::string>();
       c.image = (std::filesystem::path(dir) / c.imageRel).lexically_normal().string();
+      if (std::string why = imageProblem(c.image); !why.empty()) {
+        f.add(where, "image \"" + c.imageRel + "\" " + why);
+        c.kind = C::None;
+      }
     } else {
       f.add(where, "\"image\" must be a PNG file name");
     }

@@ -77,6 +77,10 @@ void readLayer(const json& j, LayerDef& l, std::vector<KeyFlags>& flags, const s
   for (auto& kj : j["keys"]) add(kj, {});
 }
 
+bool frameNumber(const json& v) {
+  return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= MAX_FRAMES;
+}
+
 // A key without "at" follows the previous one; without "span" it runs to the
 // next key (the last one to the end of the clip).
 int placeKeys(LayerDef& l, const std::vector<KeyFlags>& flags) {
@@ -120,17 +124,21 @@ void readClip(const json& j, SymbolDef& s, const std::string& dir, Faults& f) {
     s.frames = 1;
     if (j.contains("frames")) f.add(s.name, "a sprite has one frame; use a clip");
   } else if (j.contains("frames")) {
-    if (j["frames"].is_number_integer() && j["frames"].get<int>() >= 1) s.frames = j["frames"].get<int>();
-    else f.add(s.name, "\"frames\" must be a whole number from 1");
+    if (frameNumber(j["frames"])) s.frames = j["frames"].get<int>();
+    else f.add(s.name, "\"frames\" must be a whole number from 1 to " + std::to_string(MAX_FRAMES));
   } else {
     s.frames = lastFrame;
+  }
+  if (s.frames > MAX_FRAMES) {
+    f.add(s.name, "keys run past frame " + std::to_string(MAX_FRAMES));
+    s.frames = MAX_FRAMES;
   }
   for (std::size_t i = 0; i < s.layers.size(); ++i) fillSpans(s.layers[i], flags[i], s.frames);
   if (j.contains("labels")) {
     if (!j["labels"].is_object()) f.add(s.name, "\"labels\" must map names to frames");
     else
       for (auto& [k, v] : j["labels"].items()) {
-        if (v.is_number_integer()) s.labels.emplace_back(k, v.get<int>());
+        if (frameNumber(v)) s.labels.emplace_back(k, v.get<int>());
         else f.add(s.name, "label \"" + k + "\" must give a frame number");
       }
   }
@@ -138,7 +146,7 @@ void readClip(const json& j, SymbolDef& s, const std::string& dir, Faults& f) {
     bool good = j["stops"].is_array();
     if (good)
       for (auto& v : j["stops"]) {
-        if (v.is_number_integer()) s.stops.push_back(v.get<int>());
+        if (frameNumber(v)) s.stops.push_back(v.get<int>());
         else good = false;
       }
     if (!good) f.add(s.name, "\"stops\" must be a list of frames");

@@ -12,6 +12,7 @@
 
 #include "rt/audio/AudioLength.h"
 #include "rt/time/Runtime.h"
+#include "rt/io/Files.h"
 
 namespace rt {
 
@@ -52,8 +53,14 @@ struct SdlAudio::Impl {
   Mix_Chunk* chunk(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (!c) std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    // Decoded from bytes read the checked way: a FIFO or device is never opened to wait on.
+    Mix_Chunk* c = nullptr;
+    std::string why;
+    if (auto bytes = io::readFileSync(path, io::MAX_RECORDING_BYTES, &why)) {
+      c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+      if (!c) why = Mix_GetError();
+    }
+    if (!c) std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), why.c_str());
     chunks[path] = c;
     return c;
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "rt/host/Script.h"
 #include "rt/io/Files.h"
 #include "rt/native/DeviceProfile.h"
 
@@ -80,8 +81,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       if (!number(v, s)) return fail("--seed wants a whole number, not \"" + v + "\"");
       o.seed = s;
     } else if (a == "--run-ms") {
-      if (!number(v, o.runMs) || o.runMs < 0)
-        return fail("--run-ms wants a number of milliseconds, not \"" + v + "\"");
+      if (!number(v, o.runMs) || o.runMs < 0 || o.runMs > Script::MAX_WAIT_MS)
+        return fail("--run-ms wants 0 to " + std::to_string(Script::MAX_WAIT_MS) + " milliseconds, not \"" + v + "\"");
       o.runMsSet = true;
     } else if (v.empty()) {
       return fail(a + " needs a value");
@@ -124,6 +125,9 @@ std::string CommandLine::resolve(AppOptions& o, const std::vector<std::string>& 
     o.rankKey = *key;
   }
   o.resources = absolute(o.resources);
+  // The given folder is the resource root whatever its name; the app reads it
+  // by that name under its parent, the installation folder.
+  o.resourceDirName = fs::path(o.resources).filename().string();
   o.installRoot = fs::path(o.resources).parent_path().string();
   o.assets = (fs::path(o.installRoot) / "assets").string();
   auto env = [&getenv](const char* n) -> std::string {

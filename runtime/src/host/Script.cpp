@@ -1,6 +1,7 @@
 #include "rt/host/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "rt/events/MouseEvent.h"
@@ -17,9 +18,10 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
+// A finite number written out in full (no "inf" or "nan").
 bool number(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 // The rest of the line after the command word, trimmed (names and files may hold blanks).
@@ -51,7 +53,9 @@ std::optional<Script> Script::parse(const std::string& text, std::string* error)
     const std::string& cmd = w[0];
     if (cmd == "wait") {
       double ms = 0;
-      if (w.size() != 2 || !number(w[1], ms) || ms < 0) return bad("wait wants MS");
+      // Up to a day: a longer wait, infinity or NaN is a mistake, not a plan.
+      if (w.size() != 2 || !number(w[1], ms) || !(ms >= 0 && ms <= MAX_WAIT_MS))
+        return bad("wait wants MS from 0 to " + std::to_string(MAX_WAIT_MS));
       c.op = ScriptCommand::Op::Wait;
       c.ms = static_cast<std::int64_t>(ms);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {

@@ -79,9 +79,17 @@ std::string uniqueSuffix() {
   return out;
 }
 
+// ".<name>." : what every temporary file of a write to <name> starts with.
+std::string tempPrefix(const fs::path& dest) {
+  std::string p(1, '.');
+  p += dest.filename().string();
+  p += '.';
+  return p;
+}
+
 // Temporary files an earlier, interrupted write of the same file left behind.
 void removeStaleTemps(const fs::path& dest) {
-  const std::string prefix = "." + dest.filename().string() + ".";
+  const std::string prefix = tempPrefix(dest);
   std::error_code ec;
   for (fs::directory_iterator it(dest.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string n = it->path().filename().string();
@@ -131,7 +139,10 @@ bool atomicWrite(Root r, const std::string& relPath, const char* data, std::size
   fs::path tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = dest.parent_path() / ("." + dest.filename().string() + "." + uniqueSuffix() + ".tmp");
+    std::string name = tempPrefix(dest);
+    name += uniqueSuffix();
+    name += ".tmp";
+    tmp = dest.parent_path() / name;
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }

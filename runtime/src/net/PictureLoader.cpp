@@ -8,18 +8,7 @@ namespace {
 
 bool isPng(const std::vector<std::uint8_t>& b) {
   static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return b.size() >= 24 && std::equal(sig, sig + 8, b.begin());
-}
-
-// Width and height from the IHDR chunk, which PNG requires first.
-bool pngSize(const std::vector<std::uint8_t>& b, std::uint32_t& w, std::uint32_t& h) {
-  if (!isPng(b) || !std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return false;
-  auto be32 = [&](std::size_t i) {
-    return std::uint32_t(b[i]) << 24 | std::uint32_t(b[i + 1]) << 16 | std::uint32_t(b[i + 2]) << 8 | b[i + 3];
-  };
-  w = be32(16);
-  h = be32(20);
-  return true;
+  return b.size() >= 8 && std::equal(sig, sig + 8, b.begin());
 }
 
 PictureResult refused(HttpError kind, std::string why) {
@@ -38,7 +27,7 @@ PictureResult PictureLoader::decode(const std::vector<std::uint8_t>& bytes, cons
   std::string why;
   if (isPng(bytes)) {
     std::uint32_t w = 0, h = 0;
-    if (!pngSize(bytes, w, h)) return refused(HttpError::BadContent, "damaged PNG header");
+    if (!BitmapData::pngSize(bytes, w, h)) return refused(HttpError::BadContent, "damaged PNG header");
     if (w > std::uint32_t(limits.maxWidth) || h > std::uint32_t(limits.maxHeight))
       return refused(HttpError::TooLarge, "picture too large: " + std::to_string(w) + "x" + std::to_string(h));
     r.bitmap = BitmapData::fromPngBytes(bytes);

@@ -1,6 +1,12 @@
 // PNG input and output of BitmapData, by cairo.
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "rt/display/BitmapData.h"
@@ -54,8 +60,39 @@ bool BitmapData::writePng(const std::string& path) const {
   return ok;
 }
 
+bool BitmapData::pngSize(const std::vector<std::uint8_t>& b, std::uint32_t& w, std::uint32_t& h) {
+  static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin()) || !std::equal(b.begin() + 12, b.begin() + 16, "IHDR"))
+    return false;
+  auto be32 = [&](std::size_t i) {
+    return std::uint32_t(b[i]) << 24 | std::uint32_t(b[i + 1]) << 16 | std::uint32_t(b[i + 2]) << 8 | b[i + 3];
+  };
+  w = be32(16);
+  h = be32(20);
+  return true;
+}
+
 Ref<BitmapData> BitmapData::fromPngFile(const std::string& path) {
-  return fromSurface(cairo_image_surface_create_from_png(path.c_str()));
+  // A regular file only (a FIFO or device is never waited on), of a bounded size.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::vector<std::uint8_t> bytes;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uint64_t(st.st_size) <= MAX_PNG_FILE_BYTES;
+  if (ok) {
+    bytes.resize(std::size_t(st.st_size));
+    std::size_t got = 0;
+    while (ok && got < bytes.size()) {
+      ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;
+      else got += std::size_t(n);
+    }
+  }
+  ::close(fd);
+  std::uint32_t w = 0, h = 0;
+  if (!ok || !pngSize(bytes, w, h) || w > std::uint32_t(MAX_PNG_SIDE) || h > std::uint32_t(MAX_PNG_SIDE)) return nullptr;
+  return fromPngBytes(bytes);
 }
 
 Ref<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint8_t>& bytes) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "rt/assets/Library.h"
 #include "rt/assets/LibraryFile.h"
 #include "rt/audio/HeadlessAudio.h"
 #include "rt/audio/Sound.h"
+#include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
 #include "rt/time/Runtime.h"
@@ -106,15 +111,17 @@ TEST(LibraryUnknownPlaced, AnUnknownSymbolInAClipBecomesAnEmptyClip) {
   Runtime runtime;
   Library::clear();
   auto lib = std::string(RT_TEST_DATA) + "/assets/fixtures/broken/broken.lib.json";
-  ASSERT_TRUE(Library::load(lib));  // faults are warnings at run time
+  // Faults are warnings at run time; only a symbol that contains itself fails
+  // the load, and it alone is left out.
+  EXPECT_FALSE(Library::load(lib));
+  EXPECT_NE(Library::error().find("\"bad.loop\""), std::string::npos) << Library::error();
   Ref<MovieClip> clip = Library::createClip("bad.clip");
   ASSERT_TRUE(clip);
   auto* ghost = dynamic_cast<MovieClip*>(clip->getChildByName("ghost"));
   ASSERT_TRUE(ghost);
   EXPECT_EQ(ghost->symbolName(), "bad.nothing");
   EXPECT_EQ(ghost->numChildren(), 0);
-  // A symbol that contains itself stops at a fixed depth instead of recursing forever.
-  EXPECT_TRUE(Library::createClip("bad.loop"));
+  EXPECT_FALSE(Library::createClip("bad.loop"));
   Library::clear();
 }
 
@@ -137,4 +144,83 @@ TEST(LibraryLifetime, NothingStaysAliveAfterUse) {
   EXPECT_EQ(live::snapshot(), before) << "left alive after the scene and its sounds ended";
   AudioBackend::install(nullptr);
   Library::clear();
+}
+
+// Numbers near the integer range are faults when the library is read, never
+// frame counts or keys the runtime would have to build.
+TEST(LibraryHostile, FrameNumbersOutOfRangeAreFaults) {
+  const char* cases[] = {
+      R"({"layers": [{"keys": [{"at": 2147483647, "emoji": "🐟"}]}]})",
+      R"({"layers": [{"keys": [{"at": 1, "span": 2147483647, "emoji": "🐟"}]}]})",
+      R"({"layers": [{"keys": [{"at": 9999999999999, "emoji": "🐟"}]}]})",
+      R"({"kind": "clip", "frames": 2147483647})",
+      R"({"kind": "clip", "frames": 4, "labels": {"end": 2147483647}})",
+      R"({"kind": "clip", "frames": 4, "stops": [-2147483648]})",
+  };
+  for (const char* c : cases) {
+    auto lib = LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.x": )" + std::string(c) + "}}", "/tmp/t.lib.json");
+    EXPECT_FALSE(lib.faults.empty()) << c;
+    for (const auto& s : lib.symbols) {
+      EXPECT_LE(s.frames, rt::assets::MAX_FRAMES) << c;
+      for (const auto& l : s.layers)
+        for (const auto& k : l.keys) EXPECT_LE(k.at + k.span, 2 * rt::assets::MAX_FRAMES + 1) << c;
+    }
+  }
+}
+
+// A symbol that contains itself, even twice over, or that would expand to
+// too many instances is an error of its library, named, and never built.
+TEST(LibraryHostile, SymbolsThatExpandWithoutEndAreRefused) {
+  Runtime runtime;
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("kelvara-lib-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto write = [&](const std::string& name, const std::string& symbols) {
+    std::ofstream(dir / name) << R"({"prefix": "h", "symbols": {)" << symbols << "}}";
+    return (dir / name).string();
+  };
+  std::string twice = R"({"children": [{"name": "a", "symbol": "h.twice"}, {"name": "b", "symbol": "h.twice"}]})";
+  std::string wide = R"({"children": [)";
+  for (int i = 0; i < 400; ++i) wide += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "symbol": "h.mid"})";
+  wide += "]}";
+  std::string mid = R"({"children": [)";
+  for (int i = 0; i < 400; ++i) mid += std::string(i ? "," : "") + R"({"emoji": "🐟"})";
+  mid += "]}";
+  struct Case {
+    std::string symbols, bad;
+  };
+  const Case cases[] = {
+      {R"("h.twice": )" + twice + R"(, "h.fine": {"children": [{"emoji": "🐟"}]})", "h.twice"},
+      {R"("h.a": {"children": [{"symbol": "h.b"}]}, "h.b": {"children": [{"symbol": "h.a"}]})", "h.a"},
+      {R"("h.mid": )" + mid + R"(, "h.wide": )" + wide, "h.wide"},
+  };
+  for (const Case& c : cases) {
+    Library::clear();
+    EXPECT_FALSE(Library::load(write("h.lib.json", c.symbols))) << c.bad;
+    EXPECT_NE(Library::error().find("\"" + c.bad + "\""), std::string::npos) << Library::error();
+    EXPECT_FALSE(Library::hasClass(c.bad));
+    EXPECT_EQ(Library::createClip(c.bad), nullptr);
+  }
+  EXPECT_TRUE(Library::hasClass("h.mid")) << "the symbols that are fine stay";
+  Library::clear();
+  fs::remove_all(dir);
+}
+
+// A picture of more pixels than any picture may have is an asset error with
+// its name, not a gigabyte of memory.
+TEST(LibraryHostile, HugePicturesAreRefusedByTheirHeader) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("kelvara-png-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0};  // 20000 x 20000
+  std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  auto lib = LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.pic": {"children": [{"image": "huge.png"}]}}})",
+                                    (dir / "t.lib.json").string());
+  ASSERT_EQ(lib.faults.size(), 1u);
+  EXPECT_NE(lib.faults[0].find("t.pic"), std::string::npos) << lib.faults[0];
+  EXPECT_NE(lib.faults[0].find("20000x20000"), std::string::npos) << lib.faults[0];
+  EXPECT_EQ(BitmapData::fromPngFile((dir / "huge.png").string()), nullptr);
+  EXPECT_EQ(BitmapData::fromPngFile("/dev/zero"), nullptr);
+  fs::remove_all(dir);
 }

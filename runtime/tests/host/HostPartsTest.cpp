@@ -64,7 +64,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RefusesUnusableArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--size", "1024"}, {"--size", "0x10"}, {"--size", "axb"}, {"--profile", "iphone"}, {"--seed", "-1"},
-      {"--run-ms", "soon"}, {"--resources"}, {"--bogus"}, {"extra"}, {"--script", ""}};
+      {"--run-ms", "soon"}, {"--run-ms", "86400001"}, {"--run-ms", "1e300"}, {"--resources"}, {"--bogus"}, {"extra"}, {"--script", ""}};
   for (const auto& args : bad) {
     auto r = CommandLine::parse(args);
     EXPECT_FALSE(r.options) << args[0];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "TestDir.h"
@@ -86,6 +88,21 @@ TEST(AnalyticsParams, LoadsAFileWithAByteOrderMark) {
   EXPECT_EQ(a.getParam("fixGame", ""), "true");
   EXPECT_EQ(a.getParam("fullAdDelay", ""), "-20");
   EXPECT_FALSE(a.loadParams(dir.str() + "/missing.json", &err));
+}
+
+// A parameter file that is a FIFO, a device or far too big fails at once.
+TEST(AnalyticsParams, SpecialAndHugeFilesAreRefusedWithoutWaiting) {
+  TestDir dir;
+  const std::string fifo = dir.str() + "/fifo.json", zero = dir.str() + "/zero.json", big = dir.str() + "/big.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  std::ofstream(big) << "{\"a\": \"" << std::string(2 << 20, 'x') << "\"}";
+  Analytics a;
+  for (const std::string& path : {fifo, zero, big, dir.str()}) {
+    std::string err;
+    EXPECT_FALSE(a.loadParams(path, &err)) << path;
+    EXPECT_FALSE(err.empty()) << path;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/gorrimay/Kva_gorrimay.h"
+#include "games/hoddrim/Kva_hoddrim.h"
 #include "games/mizzard/Kva_mizzard.h"
 #include "games/plinket/Kva_plinket.h"
 #include "games/skarnow/Kva_skarnow.h"
@@ -34,7 +35,7 @@ GameEntryTable::Table GameEntryTable::entries() {
       // {{T, 8}, entry<games::quillop::Kva_quillop>()},     idiom grid
       {{T, 9}, entry<games::glenquist::Kva_glenquist>()},  // word cards with pictures
       {{T, 10}, entry<games::gorrimay::Kva_gorrimay>()},   // flying pigs
-      // {{T, 11}, entry<games::hoddrim::Kva_hoddrim>()},    dice board race
+      {{T, 11}, entry<games::hoddrim::Kva_hoddrim>()},  // dice board race
       {{T, 12}, entry<games::skarnow::Kva_skarnow>()},  // fish-shooting word game
       {{T, 13}, entry<games::plinket::Kva_plinket>()},  // sentence bridge
   };

@@ -1,6 +1,7 @@
 #include "shell/com/manager/ShareManager.h"
 
 #include <memory>
+#include <vector>
 
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
@@ -33,11 +34,48 @@ ShareManager& ShareManager::I() {
   return *rt::singletons::own(slot(), [] { return std::unique_ptr<ShareManager>(new ShareManager()); }, &ShareManager::reset, 0);
 }
 
+namespace {
+// Invisible characters that can disguise an address: Unicode format characters
+// (bidirectional marks and overrides, zero-width ones) and C1 controls.
+bool invisible(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD ||
+         c == 0x70F || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) ||
+         (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The code points of UTF-8 text; false for bytes that are no UTF-8.
+bool codePoints(const std::string& s, std::vector<char32_t>& out) {
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char b = s[i];
+    int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (n < 0 || i + std::size_t(n) >= s.size()) return false;
+    char32_t c = n == 0 ? b : b & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+      unsigned char t = s[i + k];
+      if ((t >> 6) != 2) return false;
+      c = c << 6 | (t & 0x3F);
+    }
+    out.push_back(c);
+    i += std::size_t(n) + 1;
+  }
+  return true;
+}
+}  // namespace
+
 bool ShareManager::usableUrl(const std::string& url) {
   if (url.size() > 256) return false;
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7F) return false;
+  std::size_t at = url.rfind("https://", 0) == 0 ? 8 : url.rfind("http://", 0) == 0 ? 7 : 0;
+  if (!at) return false;
+  // A host name (or [address]) with an optional port, before any path.
+  std::size_t end = url.find_first_of("/?#", at);
+  std::string host = url.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  if (host.empty() || host[0] == ':' || host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") != std::string::npos)
+    return false;
+  std::vector<char32_t> cps;
+  if (!codePoints(url, cps)) return false;
+  for (char32_t c : cps)
+    if (c <= 0x20 || c == 0x7F || invisible(c)) return false;
   return true;
 }
 

@@ -104,4 +104,21 @@ has map.dump 'name="debug_bg" .* visible=true'
 has map.dump 'text=".*激活窗口'
 has map.log '激活窗口'
 has map.dump 'UIMap2'
+# The resource root is the folder given, whatever its name; the asset libraries sit beside it.
+mkdir -p named/res && ln -s "$SRC/assets" named/assets
+for f in c.config data que; do ln -s "$SRC/lib2/$f" "named/res/$f"; done
+[ "$(run named 1024x768 map.txt --resources "$WORK/named/res")" = 0 ] || fail "named root run: $(cat named.out)"
+has map.dump 'UIMap2'
+# Without its asset folder, or without the shell's library, the app says so and stops.
+mkdir -p bare/lib2 && for f in c.config data que; do ln -s "$SRC/lib2/$f" "bare/lib2/$f"; done
+[ "$(run bare 1024x768 map.txt --resources "$WORK/bare/lib2")" = 2 ] || fail "no assets: exit code"
+has bare.out 'no asset folder'
+mkdir -p bare/assets && ln -s "$SRC/assets/hostscreen" bare/assets/hostscreen
+[ "$(run noshell 1024x768 map.txt --resources "$WORK/bare/lib2")" = 2 ] || fail "no shell library: exit code"
+has noshell.out 'the shell asset library is missing'
+# A window without a display: a clear message, exit code 2.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$APP" --run-ms 100 --storage "$WORK/st_nd" --documents "$WORK/doc_nd" \
+  > nodisplay.out 2>&1
+[ $? = 2 ] || fail "no display: exit code"
+has nodisplay.out 'no display found'
 echo "shell scenarios passed"

@@ -11,6 +11,11 @@
 
 namespace rt::assets {
 
+// Frame numbers and counts a library may use (about seven minutes at 24 fps),
+// and how many instances one symbol may expand to, its children's included.
+constexpr int MAX_FRAMES = 10000;
+constexpr long MAX_INSTANCES = 100000;
+
 struct ShapeItem {
   enum class Kind { Rect, RoundRect, Ellipse, Circle, Polygon, Path, Line } kind = Kind::Rect;
   std::vector<double> v;  // numbers of the primitive

@@ -11,6 +11,7 @@ struct AppOptions {
   int width = 1024, height = 768;      // stage (and first window) size
   std::string profile = "android";     // device profile name
   std::string resources;               // the resource root (lib2)
+  std::string resourceDirName;         // its own folder name ("lib2")
   std::string installRoot;             // its parent
   std::string assets;                  // the asset libraries, beside the resource root
   std::string storage, documents;      // private storage and documents folders

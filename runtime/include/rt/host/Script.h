@@ -22,6 +22,8 @@ struct ScriptCommand {
 
 class Script {
  public:
+  // The longest wait a script (or --run-ms) may ask for: one day.
+  static constexpr std::int64_t MAX_WAIT_MS = 24LL * 60 * 60 * 1000;
   // nullopt and "line N: ..." in error for the first bad command.
   static std::optional<Script> parse(const std::string& text, std::string* error);
   static std::optional<Script> load(const std::string& path, std::string* error);
