@@ -80,8 +80,6 @@ class HostApp : public ::testing::Test {
     shell::com::manager::LoadGameManager::I().setEntryClass(
         2, FIXTURE_ID, [] { return rt::Ref<rt::DisplayObject>(rt::make<fixture::Kva_fixture>()); });
     resetHostState();
-    // A service address that nothing answers: the leaderboard defers to its login box.
-    leaderboard::main::Settings::setServer("http://127.0.0.1:9");
     rt::native::CallLog::clear();
     rt::native::DebugLog::clear();
   }
@@ -139,6 +137,8 @@ class HostApp : public ::testing::Test {
     return true;
   }
   std::string saveText() const { return readFile(storage + "/kelvara.txt"); }
+  // A service address that nothing answers: the leaderboard defers uploads to its login box.
+  static void deferUploads() { leaderboard::main::Settings::setServer("http://127.0.0.1:9"); }
   // Whether the leaderboard deferred an upload of that score behind its login
   // box; closes the box, as the child would, so play goes on.
   bool uploadDeferred(int id, double score) {

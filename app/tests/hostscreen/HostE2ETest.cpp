@@ -50,6 +50,7 @@ class EndToEnd : public HostApp {
 };
 
 TEST_F(EndToEnd, FromTheMapThroughTheResultAndTheShareBackToTheMap) {
+  deferUploads();
   startToMap();
   launchAndPlay();
   UIGame* g = game();

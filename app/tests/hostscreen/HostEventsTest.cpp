@@ -67,6 +67,7 @@ struct ScoreCase {
 class ShareScores : public HostEvents, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ShareScores, UploadAndText) {
+  deferUploads();
   launch();
   const ScoreCase& c = GetParam();
   send(KvaGameEvent::SHOW_SHARE_BUTTON, c.score);

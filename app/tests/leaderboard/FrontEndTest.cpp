@@ -218,6 +218,8 @@ struct KeyCase {
   const char* kid;   // "" logged out
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << (!c.text ? "no file" : *c.text ? c.text : "empty file"); }
+
 class KeyFile : public FrontEnd, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyFile, SetsTheKeyIdOrLeavesThePlayerLoggedOut) {

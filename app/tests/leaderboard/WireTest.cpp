@@ -180,6 +180,8 @@ struct FaultCase {
   const char* error;  // the SError's text, "" none, "*" the raw body
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
+
 class Faults : public Wire, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(Faults, EachBodyEndsAsItShould) {

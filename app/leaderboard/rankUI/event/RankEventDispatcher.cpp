@@ -15,4 +15,6 @@ RankEventDispatcher& RankEventDispatcher::I() {
   return *rt::singletons::own(slot(), [] { return rt::make<RankEventDispatcher>(); }, [] { slot().reset(); }, 0);
 }
 
+bool RankEventDispatcher::exists() { return static_cast<bool>(slot()); }
+
 }  // namespace leaderboard::rankUI::event

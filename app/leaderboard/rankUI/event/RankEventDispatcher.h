@@ -7,6 +7,7 @@ namespace leaderboard::rankUI::event {
 class RankEventDispatcher : public rt::EventDispatcher {
  public:
   static RankEventDispatcher& I();
+  static bool exists();
 };
 
 }  // namespace leaderboard::rankUI::event

@@ -28,6 +28,7 @@ BoxBoard::BoxBoard() : UIBoxBase(Skin("rank_box_board")) {
 }
 
 BoxBoard::~BoxBoard() {
+  if (!RankEventDispatcher::exists()) return;  // the app is ending
   auto& bus = RankEventDispatcher::I();
   bus.removeEventListener(results_);
   bus.removeEventListener(myResults_);
