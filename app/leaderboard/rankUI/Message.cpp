@@ -50,8 +50,11 @@ std::string Message::getErrorMessage(const rt::Value& error) const {
 
 std::string Message::getString(const std::string& res, const std::vector<std::string>& parms) const {
   std::string out = res;
-  for (std::size_t i = 0; i < parms.size(); ++i)
-    out = main::replace(out, "{" + std::to_string(i) + "}", parms[i]);
+  for (std::size_t i = 0; i < parms.size(); ++i) {
+    std::string placeholder = "{";
+    placeholder.append(std::to_string(i)).append("}");
+    out = main::replace(out, placeholder, parms[i]);
+  }
   return out;
 }
 
