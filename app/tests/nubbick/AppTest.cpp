@@ -128,7 +128,9 @@ class AppTest : public ::testing::Test {
   std::vector<CellPos> solution(int level, bool pass = true) { return BoardPlayer::solution(level, pass); }
   // From the cover: the level choice, its page turned to the level, the level's item.
   void chooseLevel(int level) {
-    if (!dynamic_cast<games::nubbick::SceneLevel*>(scene())) ASSERT_TRUE(tapName("level_btn"));
+    if (!dynamic_cast<games::nubbick::SceneLevel*>(scene())) {
+      ASSERT_TRUE(tapName("level_btn"));
+    }
     auto* lv = dynamic_cast<games::nubbick::SceneLevel*>(scene());
     ASSERT_NE(lv, nullptr);
     auto& box = *lv->levelBox;

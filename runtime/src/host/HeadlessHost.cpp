@@ -78,6 +78,10 @@ void HeadlessHost::key(unsigned keyCode, unsigned charCode) {
   });
 }
 
+void HeadlessHost::typeText(const std::string& utf8) {
+  input([this, utf8] { stage().textInput(utf8); });
+}
+
 void HeadlessHost::activate() {
   input([] { native::NativeApplication::instance().activate(); });
 }

@@ -48,6 +48,8 @@ class HeadlessHost {
   // A device key (Keyboard::BACK, Keyboard::MENU, or any key code): down and
   // up, a frame each, with the back key's default action.
   void key(unsigned keyCode, unsigned charCode = 0);
+  // Text typed into the focused input field (a frame).
+  void typeText(const std::string& utf8);
 
   // Focus notices as a window would send them (a frame each).
   void activate();
