@@ -2,11 +2,12 @@
 // walk to each building in turn, play the game to its result with its own
 // winning play, find the share overlay, go back to the map and find nothing
 // of the game left (its singletons, timers, tweens, sounds, HTTP exchanges);
-// at the end the save file holds the block-grid progress and reads back in a
-// new start, and once the app has stopped every class is back at its count
-// from before the start. The online parameters are the app's defaults, so
-// advertisements come over the result and the map: each is closed with its
-// close button, as a child would.
+// each result reaches the local leaderboard service, where the child is
+// logged in; at the end the save file holds the block-grid progress and reads
+// back in a new start, and once the app has stopped every class is back at
+// its count from before the start. The online parameters are the app's
+// defaults, so advertisements come over the result and the map: each is
+// closed with its close button, as a child would.
 #include <cxxabi.h>
 #include <unistd.h>
 
@@ -18,12 +19,17 @@
 #include <iterator>
 #include <map>
 #include <typeinfo>
+#include <vector>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "Games.h"
+#include "Peer.h"
 #include "framework/display/GameMain.h"
+#include "leaderboard/main/RankLib.h"
+#include "leaderboard/main/Settings.h"
 #include "rt/assets/Library.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Json.h"
@@ -39,6 +45,7 @@
 #include "rt/tween/Tween.h"
 #include "shell/Kelvara_Android.h"
 #include "shell/Start.h"
+#include "shell/com/GameConst.h"
 #include "shell/com/display/map/UIMap2.h"
 #include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/manager/GameEntryTable.h"
@@ -98,11 +105,38 @@ class AllGames : public ::testing::Test {
     if (!rt::assets::Library::hasClass("ui_map2")) {
       ASSERT_TRUE(rt::assets::Library::loadAll(src + "/assets")) << rt::assets::Library::error();
     }
+    ASSERT_TRUE(peer.running()) << "python3 " << RANKPEER;
+    leaderboard::main::Settings::setServer(peer.url());
   }
   void TearDown() override {
     stopApp();
+    leaderboard::main::Settings::reset();
     std::error_code ec;
     fs::remove_all(base, ec);
+  }
+  // A child registered with the leaderboard service, its key id in the key
+  // file the app reads at its start; nothing of the exchange is left.
+  void logIn() {
+    auto h = std::make_unique<rt::host::HeadlessHost>(1024, 768);
+    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
+    std::string kid;
+    leaderboard::main::RankLib::instance().register_("kid@x.com", "abcd1234", "Kid",
+                                                    [&](const leaderboard::s::SRegister& r) { kid = r.Kid.value_or(""); });
+    for (int i = 0; i < 400 && kid.empty(); ++i) {
+      rt::net::Http::waitForActivity(20);
+      h->stepFrame();
+    }
+    ASSERT_FALSE(kid.empty()) << "registered";
+    std::ofstream(base + "/storage/rankuixx.sav") << rt::codec::Json::write({{"kid", kid}});
+    rt::net::Http::cancelAll();
+    rt::singletons::endScope(0);
+  }
+  // The scores the service received, by leaderboard id.
+  std::map<int, int> uploads() {
+    std::map<int, int> out;
+    for (auto& r : peer.requests())
+      if (r.value("type", 0) == 3) out[r.value("id", 0)] = r.value("score", 0);
+    return out;
   }
   void startApp() {
     host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
@@ -157,15 +191,36 @@ class AllGames : public ::testing::Test {
       ASSERT_NO_FATAL_FAILURE(closeAd());
     }
   }
-  // Taps the button of that name once it shows (within 10 s).
-  void tapWhenShown(const std::string& name) {
-    rt::DisplayObject* o = nullptr;
-    for (int i = 0; i < 24 * 10 && !o; ++i) {
-      ASSERT_NO_FATAL_FAILURE(closeAd());
-      if (!(o = rt::host::ScriptRunner::findVisible(host->stage(), name))) host->stepFrame();
+  rt::DisplayObject* shown(const std::string& name) const {
+    return rt::host::ScriptRunner::findVisible(host->stage(), name);
+  }
+  // Taps the buttons in turn as a child would: each once it shows, and again
+  // while nothing comes of it (a screen may not take input yet): neither has
+  // it gone nor has the next one (after the last, the map) come.
+  void tapThrough(const std::vector<std::string>& names) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      rt::DisplayObject* o = nullptr;
+      for (int i = 0; i < 24 * 10 && !o; ++i) {
+        ASSERT_NO_FATAL_FAILURE(closeAd());
+        if (!(o = shown(names[k]))) host->stepFrame();
+      }
+      ASSERT_NE(o, nullptr) << "no " << names[k] << " on show\n" << rt::host::TreeDump::text(host->stage());
+      const bool last = k + 1 == names.size();
+      rt::DisplayObject* nextBefore = last ? nullptr : shown(names[k + 1]);
+      auto acted = [&] {
+        if (shown(names[k]) != o) return true;
+        if (last) return map() != nullptr;
+        rt::DisplayObject* next = shown(names[k + 1]);
+        return next && next != nextBefore;
+      };
+      bool done = false;
+      for (int tap = 0; tap < 10 && !done; ++tap) {
+        tapAt(o);
+        for (int i = 0; i < 12 && !(done = acted()); ++i) host->stepFrame();
+      }
+      ASSERT_TRUE(done) << "nothing came of " << names[k] << "\n" << rt::host::TreeDump::text(host->stage());
+      host->advance(300);
     }
-    ASSERT_NE(o, nullptr) << "no " << name << " on show\n" << rt::host::TreeDump::text(host->stage());
-    tapAt(o);
   }
   // Map → the game's building → the host screen with the game's root.
   void walkTo(const Game& g) {
@@ -186,10 +241,7 @@ class AllGames : public ::testing::Test {
     ASSERT_NE(game()->share(), nullptr) << "the share overlay is on show";
     EXPECT_EQ(game()->share()->score(), score);
     ASSERT_NO_FATAL_FAILURE(wait(1000));  // the finished game's advertisement, when one comes
-    for (const std::string& name : g.back) {
-      ASSERT_NO_FATAL_FAILURE(tapWhenShown(name));
-      host->advance(500);
-    }
+    ASSERT_NO_FATAL_FAILURE(tapThrough(g.back));
     ASSERT_NE(map(), nullptr) << "back on the map\n" << rt::host::TreeDump::text(host->stage());
   }
   // The save file as stored: Base64 of a JSON object; null when it is not.
@@ -202,6 +254,7 @@ class AllGames : public ::testing::Test {
     return v && v->is_object() ? *v : nullptr;
   }
 
+  ranktest::Peer peer;  // the local leaderboard service
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;
   std::string base;
@@ -229,12 +282,15 @@ TEST(AllGamesTable, NamesEveryGameOfTheApp) {
 }
 
 TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
+  ASSERT_NO_FATAL_FAILURE(logIn());
   const std::map<std::string, int> beforeStart = rt::live::snapshot();
   ASSERT_NO_FATAL_FAILURE(startApp());
   ASSERT_NO_FATAL_FAILURE(wait(1000));
   const Running onMap = running();
   EXPECT_EQ(onMap.http, 0u);
   std::map<std::string, int> afterFirst;  // what lives on the map once a game was played
+  std::map<int, int> scores;              // by leaderboard id, the results that have a score
+  std::optional<std::size_t> timersAfterFirst;
   for (const Game& g : games()) {
     SCOPED_TRACE(g.root);
     ASSERT_NO_FATAL_FAILURE(walkTo(g));
@@ -244,18 +300,26 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
     ASSERT_NO_FATAL_FAILURE(g.win(*host, score));
     ASSERT_NO_FATAL_FAILURE(shareAndBack(g, score));
     RecordProperty(g.root, score);
+    if (score > 0) scores[shell::com::GameConst::RANK_GAME_ID + g.id] = score;
     ASSERT_NO_FATAL_FAILURE(wait(3000));  // what the leaving started, and an advertisement
     EXPECT_FALSE(rt::scope::alive(scope));
     EXPECT_EQ(rt::singletons::count(scope), 0u) << "the game's singletons ended with it";
-    EXPECT_TRUE(running() == onMap) << "on the map before the games: " << text(onMap) << "\nnow: " << text(running());
+    // Timers as after the first game: the app's own clocks that start with a
+    // first result (the leaderboard's) run on.
+    Running now = running();
+    if (!timersAfterFirst) timersAfterFirst = now.timers;
+    Running expected = onMap;
+    expected.timers = *timersAfterFirst;
+    EXPECT_TRUE(now == expected) << "on the map before the games: " << text(onMap) << "\nnow: " << text(now);
     // Of the game only its ended root is left, in the host screen kept for the
     // next launch (which ends it); everything else is as after the first game.
-    const std::map<std::string, int> now = rt::live::snapshot();
-    EXPECT_EQ(changes({{rootClass, 1}}, roots(now, true)), "") << "game roots";
-    if (afterFirst.empty()) afterFirst = roots(now, false);
-    EXPECT_EQ(changes(afterFirst, roots(now, false)), "") << "the rest";
+    const std::map<std::string, int> live = rt::live::snapshot();
+    EXPECT_EQ(changes({{rootClass, 1}}, roots(live, true)), "") << "game roots";
+    if (afterFirst.empty()) afterFirst = roots(live, false);
+    EXPECT_EQ(changes(afterFirst, roots(live, false)), "") << "the rest";
   }
   RecordProperty("ads_closed", adsClosed);
+  EXPECT_EQ(uploads(), scores) << "every score reached the leaderboard";
   ASSERT_TRUE(host->screenshot(std::string(ALLGAMES_OUT) + "/allgames_map.png")) << "the map after every game";
 
   // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.

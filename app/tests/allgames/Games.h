@@ -12,6 +12,7 @@
 #include "mizzard/Win.h"
 #include "nubbick/Win.h"
 #include "plinket/Win.h"
+#include "QuillopWin.h"
 #include "rt/host/HeadlessHost.h"
 #include "skarnow/Win.h"
 #include "tamberly/Win.h"
@@ -39,6 +40,7 @@ inline const std::vector<Game>& games() {
       {5, "Kva_mizzard", &mzdtest::winFromCover, FROM_END_SCENE},
       {6, "Kva_nubbick", &nbktest::winFromCover, FROM_END_BOX},
       {7, "Kva_tamberly", &tmbtest::winFromCover, FROM_END_SCENE},
+      {8, "Kva_quillop", &qlptest::winFromCover, FROM_END_SCENE},
       {9, "Kva_glenquist", &glqtest::winFromCover, FROM_END_SCENE},
       {10, "Kva_gorrimay", &grmtest::winFromCover, FROM_END_SCENE},
       {11, "Kva_hoddrim", &hdmtest::winFromCover, FROM_END_BOX},
