@@ -18,12 +18,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <typeinfo>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "Games.h"
 #include "Peer.h"
@@ -226,6 +226,7 @@ class AllGames : public ::testing::Test {
   void walkTo(const Game& g) {
     ASSERT_NO_FATAL_FAILURE(closeAd());
     ASSERT_NE(map(), nullptr);
+    ASSERT_NE(map()->building(g.id), nullptr) << "building " << g.id;
     rt::Rectangle r = map()->building(g.id)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
@@ -294,7 +295,9 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
   for (const Game& g : games()) {
     SCOPED_TRACE(g.root);
     ASSERT_NO_FATAL_FAILURE(walkTo(g));
-    const rt::scope::Id scope = static_cast<framework::display::GameMain*>(game()->gameRoot())->teardownScope();
+    auto* main = dynamic_cast<framework::display::GameMain*>(game()->gameRoot());
+    ASSERT_NE(main, nullptr) << "a game of the framework";
+    const rt::scope::Id scope = main->teardownScope();
     const std::string rootClass = typeid(*game()->gameRoot()).name();
     int score = 0;
     ASSERT_NO_FATAL_FAILURE(g.win(*host, score));
