@@ -1,5 +1,6 @@
 #include "shell/com/manager/GameEntryTable.h"
 
+#include "games/frondel/Kva_frondel.h"
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/hoddrim/Kva_hoddrim.h"
@@ -26,7 +27,7 @@ GameEntryTable::Maker entry() {
 GameEntryTable::Table GameEntryTable::entries() {
   constexpr int T = GameConst::GAME_TYPE;
   return {
-      // {{T, 1}, entry<games::frondel::Kva_frondel>()},     magnifier arithmetic hunt
+      {{T, 1}, entry<games::frondel::Kva_frondel>()},  // magnifier arithmetic hunt
       {{T, 2}, entry<games::vorpley::Kva_vorpley>()},  // spelling machine
       // {{T, 3}, entry<games::wobbin::Kva_wobbin>()},       falling-bones arithmetic game
       {{T, 4}, entry<games::zintar::Kva_zintar>()},  // bubble-and-cannon arithmetic game
