@@ -74,7 +74,7 @@ TEST_P(ShareScores, UploadAndText) {
   launch();
   const ScoreCase& c = GetParam();
   send(KvaGameEvent::SHOW_SHARE_BUTTON, c.score);
-  EXPECT_EQ(uploaded("uploadScore id=1 score=" + std::to_string(c.score) + " showTips=true"), c.upload);
+  EXPECT_EQ(uploaded("uploadScore id=" + std::to_string(FIXTURE_ID) + " score=" + std::to_string(c.score) + " showTips=true"), c.upload);
   EXPECT_EQ(game()->share(), nullptr) << "the overlay comes 100 ms later";
   host->advance(150);
   ASSERT_NE(game()->share(), nullptr);
