@@ -251,11 +251,10 @@ def magnifier():
         {"name": "shine", "shape": {"path": "M -70 -30 C -62 -62 -34 -78 -4 -80 C -34 -70 -56 -52 -64 -22 Z",
                                     "fill": "#FFFFFF", "fillAlpha": 0.55}},
         {"name": "zone", "shape": ring},
+        # The lens centre, light enough to read a number through.
         {"name": "cross", "shape": [
-            {"line": [-14, 0, 14, 0], "stroke": "#FFFFFF", "strokeWidth": 6, "strokeAlpha": 0.8},
-            {"line": [0, -14, 0, 14], "stroke": "#FFFFFF", "strokeWidth": 6, "strokeAlpha": 0.8},
-            {"line": [-12, 0, 12, 0], "stroke": RED, "strokeWidth": 3},
-            {"line": [0, -12, 0, 12], "stroke": RED, "strokeWidth": 3}]},
+            {"line": [-10, 0, 10, 0], "stroke": RED, "strokeWidth": 2, "strokeAlpha": 0.6},
+            {"line": [0, -10, 0, 10], "stroke": RED, "strokeWidth": 2, "strokeAlpha": 0.6}]},
         # A ring: the inner circle cuts the hole (even-odd fill).
         {"name": "rim", "shape": [
             {"path": circle_path(LENS_R + 12) + " " + circle_path(LENS_R), "fill": DEEP, "stroke": "#311B92", "strokeWidth": 3},
@@ -295,12 +294,12 @@ def level_sign():
     frames = []
     dots = []
     for lv in range(1, 6):
-        frames.append({"at": lv, "span": 1, "text": text([-250, -20, 330, 40], "第 %d 关  Level %d / 5" % (lv, lv), 26, DEEP, bold=True)})
+        frames.append({"at": lv, "span": 1, "text": text([-226, -20, 300, 40], "第 %d 关  Level %d / 5" % (lv, lv), 26, DEEP, bold=True)})
         dots.append({"at": lv, "span": 1, "shape": [
-            {"circle": [110 + i * 30, 0, 10], "fill": ACCENT if i < lv else "#FFFFFF", "stroke": DEEP, "strokeWidth": 2}
+            {"circle": [96 + i * 30, 0, 10], "fill": ACCENT if i < lv else "#FFFFFF", "stroke": DEEP, "strokeWidth": 2}
             for i in range(5)]})
     S["frd.level_sign"] = {"kind": "clip", "frames": 5, "stops": [1, 2, 3, 4, 5], "layers": [
-        {"name": "panel", "shape": {"roundRect": [-270, -28, 540, 56, 28], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 4}},
+        {"name": "panel", "shape": {"roundRect": [-236, -28, 472, 56, 28], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 4}},
         {"name": "label_txt", "keys": frames},
         {"name": "dots", "keys": dots},
     ]}
@@ -350,7 +349,7 @@ def scene_game():
                 fx, fy, PIC_W, PIC_H, -PIC_W),
              "fill": {"linear": [shade(ACCENT, -0.1), shade(ACCENT, -0.4)]}, "stroke": "#311B92", "strokeWidth": 3},
             {"rect": [fx - 3, fy - 3, PIC_W + 6, PIC_H + 6], "stroke": shade(ACCENT, 0.5), "strokeWidth": 3}]},
-        {"name": "level_mc", "symbol": "frd.level_sign", "x": fx + PIC_W / 2, "y": 52},
+        {"name": "level_mc", "symbol": "frd.level_sign", "x": 390, "y": 52},
         {"name": "score_panel", "shape": {"roundRect": [700, 14, 300, 92, 24], "fill": shade(ACCENT, -0.2),
                                           "stroke": DEEP, "strokeWidth": 4}},
         {"name": "score_label", "text": text([712, 30, 100, 30], "得分", 24, "#FFFFFF", bold=True)},
