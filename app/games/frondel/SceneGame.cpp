@@ -91,11 +91,17 @@ rt::Point SceneGame::lensPosition() const {
 
 void SceneGame::align() {
   rt::Point c = LensMath::align(lensPosition(), frame(), GameSingleton::scale);
-  map->setPosition(containerMap->globalToLocal(content->localToGlobal(c)));
+  rt::Point q = containerMap->globalToLocal(content->localToGlobal(c));
+  // On whole pixels the copy's drawings are reused as it moves (under half a
+  // pixel off); the reading takes the copy where it stands.
+  map->setPosition({std::round(q.x), std::round(q.y)});
 }
 
 WordItem* SceneGame::numberUnderLens() const {
-  rt::Point p = LensMath::pictureUnder(lensPosition(), copyPosition(), GameSingleton::scale);
+  return numberAt(LensMath::pictureUnder(lensPosition(), copyPosition(), GameSingleton::scale));
+}
+
+WordItem* SceneGame::numberAt(rt::Point p) const {
   rt::Ref<WordItem> item = GameManager::getMinDistanceItem(p, map->itemList);
   if (!item || std::hypot(item->x() - p.x, item->y() - p.y) >= LensMath::READ_RADIUS) return nullptr;
   return item.get();

@@ -53,6 +53,9 @@ class SceneGame : public framework::display::ui::UISceneBase {
   rt::Point lensPosition() const;
   // The number the ok button would read now, or null.
   WordItem* numberUnderLens() const;
+  // The number nearest to a picture point of the copy, if nearer than the
+  // reading radius (the first placed of equals), or null.
+  WordItem* numberAt(rt::Point p) const;
   // The copy placed for the lens where it stands.
   void align();
 

@@ -221,32 +221,44 @@ TEST_F(PlayTest, WrongAndMissedReadingsKeepTheQuestionOpen) {
 }
 
 // A number counts when it lies less than 50 picture units from the point
-// under the lens centre; at exactly 50 it does not; the nearest one is read.
+// under the lens centre; at exactly 50 it does not; of two, the nearer one,
+// and of two as near, the first placed.
 TEST_F(PlayTest, TheReadingRadiusIsBelowFiftyPictureUnits) {
   toPlay(31, 1);
   SceneGame* s = play();
-  WordItem* target = findNumber(s, true);
-  ASSERT_NE(target, nullptr);
-  rt::Point at = target->position();
-  // Towards the picture's middle, so the lens stays inside the frame.
-  double dx = at.x < 300 ? 1 : -1;
-  struct Row {
-    double d;
-    bool reads;
-  } rows[] = {{0, true}, {30, true}, {49.9, true}, {50, false}};
-  for (auto& r : rows) {
-    placeLens(s, lensPointFor(s, {at.x + dx * r.d, at.y}));
-    rt::Point read = games::frondel::LensMath::pictureUnder(s->lensPosition(), s->copyPosition(), 1.3);
-    EXPECT_NEAR(read.x, at.x + dx * r.d, 1e-6);
-    EXPECT_EQ(s->numberUnderLens(), r.reads ? target : nullptr) << r.d;
-  }
-  // At 50 the ok button only aims.
+  // Through the lens: just inside the radius the ok button answers, just outside it only aims.
+  WordItem* right = findNumber(s, true);
+  ASSERT_NE(right, nullptr);
+  rt::Point at = right->position();
+  double dx = at.x < 300 ? 1 : -1;  // towards the middle: the lens stays inside the frame
+  placeLens(s, lensPointFor(s, {at.x + dx * 50.5, at.y}));
+  rt::Point read = games::frondel::LensMath::pictureUnder(s->lensPosition(), s->copyPosition(), 1.3);
+  EXPECT_NEAR(read.x, at.x + dx * 50.5, 0.5) << "the copy stands on whole pixels";
+  EXPECT_GT(std::abs(read.x - at.x), 50);
   player().pressOk(s);
   EXPECT_EQ(count("frd.s_aim_at"), 1);
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
-  placeLens(s, lensPointFor(s, {at.x + dx * 49.9, at.y}));
+  placeLens(s, lensPointFor(s, {at.x + dx * 49, at.y}));
+  EXPECT_EQ(s->numberUnderLens(), right);
   player().pressOk(s);
   EXPECT_EQ(GameSingleton::I()->gameScore, 10);
+  auto& items = s->map->itemList;
+  ASSERT_EQ(items.size(), 4u);
+  // The rule itself, with the numbers put on whole units so that the distances are exact.
+  items[0]->setPosition({150, 200});
+  items[1]->setPosition({250, 200});
+  items[2]->setPosition({450, 100});
+  items[3]->setPosition({450, 300});
+  struct Row {
+    rt::Point p;
+    int reads;  // index, or -1
+  } rows[] = {{{150, 200}, 0}, {{180, 200}, 0}, {{150, 249.9}, 0}, {{150, 250}, -1}, {{100, 200}, -1},
+              {{199.9, 200}, 0}, {{200, 200}, -1}, {{200.1, 200}, 1}, {{450, 200}, -1}, {{450, 149.9}, 2},
+              {{480, 130}, 2}, {{30, 30}, -1}};
+  for (auto& r : rows) {
+    WordItem* want = r.reads < 0 ? nullptr : items[static_cast<std::size_t>(r.reads)].get();
+    EXPECT_EQ(s->numberAt(r.p), want) << r.p.x << ", " << r.p.y;
+  }
 }
 
 // Two right answers, then the level's time runs out: the play is lost; for
