@@ -197,9 +197,9 @@ def picture_forest():
         {"name": "river", "shape": {"path": "M 600 250 C 470 290 420 300 330 320 C 220 345 160 380 120 450 L 230 450 "
                                             "C 260 400 320 375 400 358 C 480 340 540 320 600 300 Z",
                                     "fill": "#4FC3F7", "stroke": "#0288D1", "strokeWidth": 3}},
-        emoji("pine1", "🌲", 110, 70, 170),
+        emoji("pine1", "🌲", 110, 80, 170),
         emoji("pine2", "🌲", 90, 330, 150),
-        emoji("pine3", "🌲", 100, 540, 150),
+        emoji("pine3", "🌲", 100, 520, 150),
         emoji("bear", "🐻", 76, 200, 250),
         emoji("fox", "🦊", 60, 440, 230),
         emoji("rabbit", "🐰", 52, 60, 380),

@@ -182,6 +182,60 @@ TEST_F(PlayTest, PerfectPlaysWinWithFifteenRightAnswersAtEachDifficulty) {
   }
 }
 
+// The lens keeps the press offset while held, its centre stays on the
+// logical stage, the copy follows it once a frame, and the right and wrong
+// effects show at the frame's centre.
+TEST_F(PlayTest, TheLensKeepsThePressOffsetAndTheCopyFollowsItEveryFrame) {
+  toPlay(14, 1);
+  SceneGame* s = play();
+  int looks = 0;
+  event::GameEventDispatcher::I()->addEventListener(GameSingleton::LOOK_PIC, [&looks](rt::Event&) { ++looks; });
+  auto copyFits = [&] {
+    rt::Point c = games::frondel::LensMath::align(s->lensPosition(), s->frame(), 1.3);
+    rt::Point now = s->copyPosition();
+    EXPECT_NEAR(now.x, c.x, 0.5);
+    EXPECT_NEAR(now.y, c.y, 0.5);
+    EXPECT_EQ(now.x, std::round(now.x)) << "on whole pixels";
+  };
+  copyFits();
+  rt::Point home = s->lensPosition();
+  rt::Point press = Player(stage(), nullptr).onStage(s, {home.x + 40, home.y - 30});
+  stage().pointerDown(press.x, press.y);
+  frames(1);
+  ASSERT_TRUE(s->magnifier->dragging());
+  looks = 0;
+  for (int i = 1; i <= 6; ++i) {
+    stage().pointerMove(press.x - 15 * i, press.y + 10 * i);
+    frames(1);
+    EXPECT_EQ(s->lensPosition(), (rt::Point{home.x - 15 * i, home.y + 10 * i})) << "the press offset kept";
+    copyFits();
+  }
+  EXPECT_EQ(looks, 6) << "once a frame while held";
+  // Far beyond the stage: the centre stops at its edges.
+  stage().pointerMove(-500, 2000);
+  frames(1);
+  EXPECT_EQ(s->lensPosition(), (rt::Point{0, 768}));
+  copyFits();
+  stage().pointerUp(-500, 2000);
+  frames(1);
+  EXPECT_FALSE(s->magnifier->dragging());
+  looks = 0;
+  frames(5);
+  EXPECT_EQ(looks, 0) << "not while let go";
+  // The effects at the frame's centre.
+  ASSERT_TRUE(player().answer(false));
+  rt::Rectangle f = s->frame();
+  rt::Point centre = s->content->localToGlobal({f.x + f.width / 2, f.y + f.height / 2});
+  rt::DisplayObject* wrong = rt::host::ScriptRunner::findVisible(stage(), "b_wrong");
+  ASSERT_NE(wrong, nullptr);
+  EXPECT_EQ(wrong->localToGlobal({0, 0}), centre);
+  frames(30);
+  ASSERT_TRUE(player().answer(true));
+  rt::DisplayObject* right = rt::host::ScriptRunner::findVisible(stage(), "b_right");
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->localToGlobal({0, 0}), centre);
+}
+
 // A wrong number costs 5 per difficulty step, never below 0, while the label
 // still shows the loss; the question and the clock go on. Nothing near the
 // lens centre only plays the aiming sound.

@@ -7,11 +7,14 @@
 
 #include "FrondelTest.h"
 #include "framework/Framework.h"
+#include "games/frondel/Config.h"
 #include "games/frondel/GameSingleton.h"
+#include "games/frondel/Kva_frondel.h"
 #include "games/frondel/LensMath.h"
 #include "games/frondel/NumberPlacer.h"
 #include "games/frondel/Picture.h"
 #include "games/frondel/WordItem.h"
+#include "rt/assets/Library.h"
 
 namespace frdtest {
 
@@ -177,6 +180,29 @@ TEST_F(RulesTest, ScoresMoveInStepsOfTheDifficultyAndQuestionsFollowIt) {
       EXPECT_LE(std::stoi(q.question), m.operand * (m.difficult == 3 ? 81 : 1)) << q.question;
     }
   }
+}
+
+// The shared cover and difficulty box as this game sets them, and every
+// picture and sound it asks for by name.
+TEST_F(RulesTest, TheCoverTheBoxThePicturesAndTheSoundsAreTheGamesOwn) {
+  const auto& c = games::frondel::cover();
+  EXPECT_EQ(c.coverSkin, "frd.scene_cover");
+  EXPECT_EQ(c.difficultSkin, "frd.box_difficult");
+  EXPECT_EQ(c.choice, games::arithcover::CoverConfig::Choice::Box);
+  EXPECT_EQ(c.itemSound, "wbn.s_click") << "the falling-bones game's click";
+  c.setDifficulty(3);
+  EXPECT_EQ(GameSingleton::I()->difficult, 3);
+  for (int id = 1; id <= 5; ++id) {
+    auto p = GameSingleton::I()->getPicture(id);
+    EXPECT_EQ(p->id, id);
+    EXPECT_EQ(p->content->symbolName(), "frd.picture" + std::to_string(id));
+    EXPECT_EQ(p->pictureWidth(), 600) << id;
+    EXPECT_EQ(p->pictureHeight(), 450) << id;
+    p->dispose();
+  }
+  ASSERT_EQ(games::frondel::Kva_frondel::sounds().size(), 5u);
+  for (const std::string& name : games::frondel::Kva_frondel::sounds())
+    EXPECT_NE(rt::assets::Library::sound(name), nullptr) << name;
 }
 
 // A number shows its value with the glyph's frames (10 is zero), 19 apart, centred.
