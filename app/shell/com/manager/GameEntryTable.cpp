@@ -8,6 +8,7 @@
 #include "games/skarnow/Kva_skarnow.h"
 #include "games/tamberly/Kva_tamberly.h"
 #include "games/vorpley/Kva_vorpley.h"
+#include "games/wobbin/Kva_wobbin.h"
 #include "games/zintar/Kva_zintar.h"
 #include "shell/com/GameConst.h"
 
@@ -28,7 +29,7 @@ GameEntryTable::Table GameEntryTable::entries() {
   return {
       // {{T, 1}, entry<games::frondel::Kva_frondel>()},     magnifier arithmetic hunt
       {{T, 2}, entry<games::vorpley::Kva_vorpley>()},  // spelling machine
-      // {{T, 3}, entry<games::wobbin::Kva_wobbin>()},       falling-bones arithmetic game
+      {{T, 3}, entry<games::wobbin::Kva_wobbin>()},  // falling-bones arithmetic game
       {{T, 4}, entry<games::zintar::Kva_zintar>()},  // bubble-and-cannon arithmetic game
       {{T, 5}, entry<games::mizzard::Kva_mizzard>()},  // mosquito game
       // {{T, 6}, entry<games::nubbick::Kva_nubbick>()},     block-grid puzzle
