@@ -40,7 +40,8 @@ void Host::onEvent(kva::KvaGameEvent& e) {
 void FrondelTest::SetUpTestSuite() {
   if (rt::assets::Library::hasClass("frd.scene_game") && rt::assets::Library::hasClass("frd.scene_cover")) return;
   rt::assets::Library::clear();
-  for (const char* dir : {"/assets/framework", "/assets/arithcover", "/assets/frondel"})
+  // The falling-bones game's library too: its click is the difficulty items' sound.
+  for (const char* dir : {"/assets/framework", "/assets/arithcover", "/assets/frondel", "/assets/wobbin"})
     ASSERT_TRUE(rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) << rt::assets::Library::error();
 }
 

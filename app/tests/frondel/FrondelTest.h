@@ -1,7 +1,7 @@
 #pragma once
 // A runtime on the virtual clock with the headless sound recorder, the
-// framework's, the shared cover's and the magnifier hunt's libraries, and a
-// stub host.
+// framework's, the shared cover's, the magnifier hunt's and (for its click)
+// the falling-bones game's libraries, and a stub host.
 #include <gtest/gtest.h>
 
 #include <string>

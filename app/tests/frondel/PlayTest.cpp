@@ -56,7 +56,9 @@ class PlayTest : public FrondelTest {
     auto* diff = boxOf<games::frondel::BoxDifficult>();
     ASSERT_NE(diff, nullptr);
     EXPECT_EQ(scene(), cover) << "the box opens over the cover";
+    int clicks = count("wbn.s_click");
     tapObject(diff->itemList[static_cast<std::size_t>(difficulty - 1)]->content.get());
+    EXPECT_EQ(count("wbn.s_click"), clicks + 1) << "the falling-bones game's click, by name";
     int bg = count("frd.s_bg");
     tapObject(diff->go_btn->content.get());
     EXPECT_EQ(count("frd.s_bg"), bg + 1);

@@ -8,7 +8,7 @@
 #include "framework/utils/GameObjectPoor2.h"
 #include "framework/utils/MyMaths.h"
 #include "games/hoddrim/GameSingleton.h"
-#include "games/hoddrim/utils/DisplayUtil.h"
+#include "framework/utils/DisplayUtil.h"
 #include "games/hoddrim/vo/GameVO.h"
 
 namespace games::hoddrim::display {
@@ -101,8 +101,8 @@ void Player::arrive() {
 
 void Player::setSelected(bool v) {
   selected_ = v;
-  if (v) utils::DisplayUtil::Highlight(content.get(), 0xFFFF00);
-  else utils::DisplayUtil::unHighlight(content.get());
+  if (v) framework::utils::DisplayUtil::Highlight(content.get(), 0xFFFF00);
+  else framework::utils::DisplayUtil::unHighlight(content.get());
 }
 
 void Player::setDirection(const std::string& d) {

@@ -11,7 +11,7 @@
 #include "games/hoddrim/manager/DiceGameManager.h"
 #include "games/hoddrim/manager/MovieManager.h"
 #include "games/hoddrim/question/ImageLoader.h"
-#include "games/hoddrim/utils/DisplayUtil.h"
+#include "framework/utils/DisplayUtil.h"
 #include "games/hoddrim/utils/LangUtil.h"
 #include "games/hoddrim/vo/GameVO.h"
 #include "rt/time/Runtime.h"
@@ -46,7 +46,7 @@ void SceneGame::build() {
   addChild(containerMovie);
   manager::MovieManager::I()->container = containerMovie.get();
   GameManager::I()->canClick = false;
-  utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
+  framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
   if (GameVO::I()->mapVO) {
     map = GameSingleton::I()->getMap(GameVO::I()->mapVO->id);
     map->init();
@@ -112,16 +112,16 @@ void SceneGame::onChangePlayer(GameEvent& e) {
   } else if (p->type == vo::PlayerVO::TYPE_PLAYER) {
     GameManager::I()->startSound("hdm.s_change_player");
     GameManager::I()->canClick = true;
-    utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), false);
+    framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), false);
   } else {
-    utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
+    framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
     later([] { DiceGameManager::I()->playDice(); }, PC_DELAY);
   }
 }
 
 void SceneGame::onDice(rt::MouseEvent&) {
   if (!GameManager::I()->canClick) return;
-  utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
+  framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
   DiceGameManager::I()->playDice();
 }
 
