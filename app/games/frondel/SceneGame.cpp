@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "framework/event/GameEvent.h"
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
-#include "framework/utils/MyMaths.h"
 #include "framework/vo/AppVO.h"
 #include "games/frondel/BoxHelp.h"
 #include "games/frondel/BoxLose.h"

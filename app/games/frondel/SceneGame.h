@@ -4,8 +4,6 @@
 // picture 1.3 times larger with the four choices hidden in it, and the ok
 // button reads the number under the lens centre. Each level has 120 s of
 // question time; a level whose time runs out loses the play.
-#include <functional>
-
 #include "framework/display/ui/Clock.h"
 #include "framework/display/ui/UIButton.h"
 #include "framework/display/ui/UISceneBase.h"
