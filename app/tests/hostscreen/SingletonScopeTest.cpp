@@ -12,7 +12,6 @@ namespace {
 class SingletonScope : public HostApp {};
 
 TEST_F(SingletonScope, AGameAndTheAppEndWhatTheyMade) {
-  rt::singletons::endScope(0);  // what earlier tests in this process left
   const int before = rt::live::total();
   const std::size_t appBefore = rt::singletons::count(0);
   startToMap();
