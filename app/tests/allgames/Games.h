@@ -2,17 +2,22 @@
 // The games of the run, in the order it visits their buildings. Each entry is
 // the game's building id, its root class, its own winning play (Win.h beside
 // its tests: from the cover, just opened from the map, to the result on
-// show) and the buttons that lead from that result back to the map.
+// show) and the buttons that lead from that result back to the map. The
+// plays of the magnifier hunt, the falling-bones game and the idiom grid are
+// still kept here (<Title>Win.h, on their games' own players) until their
+// app tests share them from their folders.
 #include <string>
 #include <vector>
 
+#include "FrondelWin.h"
+#include "QuillopWin.h"
+#include "WobbinWin.h"
 #include "glenquist/Win.h"
 #include "gorrimay/Win.h"
 #include "hoddrim/Win.h"
 #include "mizzard/Win.h"
 #include "nubbick/Win.h"
 #include "plinket/Win.h"
-#include "QuillopWin.h"
 #include "rt/host/HeadlessHost.h"
 #include "skarnow/Win.h"
 #include "tamberly/Win.h"
@@ -28,24 +33,26 @@ struct Game {
   std::vector<std::string> back;  // tapped in turn from the result to the map
 };
 
-// From an end scene: its back button and the exit confirmation.
-inline const std::vector<std::string> FROM_END_SCENE{"back_btn", "yes_btn"};
-// From an end box: to the cover, its back button and the exit confirmation.
-inline const std::vector<std::string> FROM_END_BOX{"cover_btn", "back_btn", "yes_btn"};
+// The back button and the exit confirmation.
+inline const std::vector<std::string> THROUGH_EXIT{"back_btn", "yes_btn"};
+// The result's cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> THROUGH_COVER{"cover_btn", "back_btn", "yes_btn"};
 
 inline const std::vector<Game>& games() {
   static const std::vector<Game> list{
-      {2, "Kva_vorpley", &vrptest::winFromCover, FROM_END_SCENE},
-      {4, "Kva_zintar", &znttest::winFromCover, FROM_END_BOX},
-      {5, "Kva_mizzard", &mzdtest::winFromCover, FROM_END_SCENE},
-      {6, "Kva_nubbick", &nbktest::winFromCover, FROM_END_BOX},
-      {7, "Kva_tamberly", &tmbtest::winFromCover, FROM_END_SCENE},
-      {8, "Kva_quillop", &qlptest::winFromCover, FROM_END_SCENE},
-      {9, "Kva_glenquist", &glqtest::winFromCover, FROM_END_SCENE},
-      {10, "Kva_gorrimay", &grmtest::winFromCover, FROM_END_SCENE},
-      {11, "Kva_hoddrim", &hdmtest::winFromCover, FROM_END_BOX},
-      {12, "Kva_skarnow", &skntest::winFromCover, FROM_END_SCENE},
-      {13, "Kva_plinket", &plktest::winFromCover, FROM_END_SCENE},
+      {1, "Kva_frondel", &frdtest::winFromCover, THROUGH_COVER},
+      {2, "Kva_vorpley", &vrptest::winFromCover, THROUGH_EXIT},
+      {3, "Kva_wobbin", &wbntest::winFromCover, THROUGH_COVER},
+      {4, "Kva_zintar", &znttest::winFromCover, THROUGH_COVER},
+      {5, "Kva_mizzard", &mzdtest::winFromCover, THROUGH_EXIT},
+      {6, "Kva_nubbick", &nbktest::winFromCover, THROUGH_COVER},
+      {7, "Kva_tamberly", &tmbtest::winFromCover, THROUGH_EXIT},
+      {8, "Kva_quillop", &qlptest::winFromCover, THROUGH_EXIT},
+      {9, "Kva_glenquist", &glqtest::winFromCover, THROUGH_EXIT},
+      {10, "Kva_gorrimay", &grmtest::winFromCover, THROUGH_EXIT},
+      {11, "Kva_hoddrim", &hdmtest::winFromCover, THROUGH_COVER},
+      {12, "Kva_skarnow", &skntest::winFromCover, THROUGH_EXIT},
+      {13, "Kva_plinket", &plktest::winFromCover, THROUGH_EXIT},
   };
   return list;
 }
