@@ -2,26 +2,23 @@
 // The games of the run, in the order it visits their buildings. Each entry is
 // the game's building id, its root class, its own winning play (Win.h beside
 // its tests: from the cover, just opened from the map, to the result on
-// show) and the buttons that lead from that result back to the map. The
-// plays of the magnifier hunt, the falling-bones game and the idiom grid are
-// still kept here (<Title>Win.h, on their games' own players) until their
-// app tests share them from their folders.
+// show) and the buttons that lead from that result back to the map.
 #include <string>
 #include <vector>
 
-#include "FrondelWin.h"
-#include "QuillopWin.h"
-#include "WobbinWin.h"
+#include "frondel/Win.h"
 #include "glenquist/Win.h"
 #include "gorrimay/Win.h"
 #include "hoddrim/Win.h"
 #include "mizzard/Win.h"
 #include "nubbick/Win.h"
 #include "plinket/Win.h"
+#include "quillop/Win.h"
 #include "rt/host/HeadlessHost.h"
 #include "skarnow/Win.h"
 #include "tamberly/Win.h"
 #include "vorpley/Win.h"
+#include "wobbin/Win.h"
 #include "zintar/Win.h"
 
 namespace allgames {

@@ -1,8 +1,7 @@
 #pragma once
 // The winning play of the magnifier hunt on the real app, from its cover to
 // the win box: difficulty 2, the lens dragged onto the right number of all
-// fifteen questions by the game's own player (frondel/Play.h). Kept here
-// until the magnifier hunt's app test shares it from its own folder as Win.h.
+// fifteen questions by the game's own player (frondel/Play.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +9,7 @@
 #include "framework/manager/BoxManager.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxWin.h"
-#include "frondel/Play.h"
+#include "Play.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"

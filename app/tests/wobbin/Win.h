@@ -1,8 +1,7 @@
 #pragma once
 // The winning play of the falling-bones game on the real app, from its cover
 // to the end scene: difficulty 3, every bone answered right until time is up,
-// each answer checked by the game's own referee (wobbin/Play.h). Kept here
-// until the falling-bones game's app test shares it from its own folder as Win.h.
+// each answer checked by the game's own referee (wobbin/Play.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +13,7 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "wobbin/Play.h"
+#include "Play.h"
 
 namespace wbntest {
 

@@ -1,8 +1,7 @@
 #pragma once
 // The winning play of the idiom grid on the real app, from its cover to the
 // end scene: difficulty 2, every tile dragged onto a blank of its character
-// by the game's own player (quillop/Play.h). Kept here until the idiom grid's
-// app test shares it from its own folder as Win.h.
+// by the game's own player (quillop/Play.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +12,7 @@
 #include "games/quillop/scene/SceneRandWord.h"
 #include "games/quillop/utils/MapUtil.h"
 #include "games/quillop/vo/MapData.h"
-#include "quillop/Play.h"
+#include "Play.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
