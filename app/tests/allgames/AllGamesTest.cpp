@@ -298,7 +298,6 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
     auto* main = dynamic_cast<framework::display::GameMain*>(game()->gameRoot());
     ASSERT_NE(main, nullptr) << "a game of the framework";
     const rt::scope::Id scope = main->teardownScope();
-    const std::string rootClass = typeid(*game()->gameRoot()).name();
     int score = 0;
     ASSERT_NO_FATAL_FAILURE(g.win(*host, score));
     ASSERT_NO_FATAL_FAILURE(shareAndBack(g, score));
@@ -314,10 +313,10 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
     Running expected = onMap;
     expected.timers = *timersAfterFirst;
     EXPECT_TRUE(now == expected) << "on the map before the games: " << text(onMap) << "\nnow: " << text(now);
-    // Of the game only its ended root is left, in the host screen kept for the
-    // next launch (which ends it); everything else is as after the first game.
+    // Nothing of the game is left, not even its root; everything else is as
+    // after the first game.
     const std::map<std::string, int> live = rt::live::snapshot();
-    EXPECT_EQ(changes({{rootClass, 1}}, roots(live, true)), "") << "game roots";
+    EXPECT_EQ(changes({}, roots(live, true)), "") << "game roots";
     if (afterFirst.empty()) afterFirst = roots(live, false);
     EXPECT_EQ(changes(afterFirst, roots(live, false)), "") << "the rest";
   }
