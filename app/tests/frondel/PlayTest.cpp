@@ -491,18 +491,13 @@ TEST_F(PlayTest, EveryQuestionPlacesItsNumbersAgainAndAReplayReusesThePools) {
 // and effects running, the help box, the level banner and each result box
 // leaves no object, timer, tween or sound of the game; the next launch is clean.
 TEST_F(PlayTest, LeavingFromEveryScreenLeavesNothingBehind) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   auto leave = [&](const char* where) {
     SCOPED_TRACE(where);
     host->end();
     EXPECT_FALSE(GameSingleton::exists());
-    frames(48);
-    host->requests.clear();
-    EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
-    EXPECT_EQ(runtime.timers().size(), 0u);
-    EXPECT_EQ(runtime.tweens().activeCount(), 0u);
-    EXPECT_EQ(audio.playingCount(), 0);
+    expectAllGone(before);
+    expectNothingRuns();
   };
   launch(1);
   frames(5);

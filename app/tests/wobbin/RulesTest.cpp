@@ -23,9 +23,7 @@ class RulesTest : public WobbinTest {
  protected:
   void SetUp() override {
     WobbinTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
     auto bus = event::GameEventDispatcher::I();
     selectId = bus->addEventListener(GameSingleton::SELECT_BONE, [this](rt::Event& e) {
       selects.push_back(static_cast<event::GameEvent&>(e).data.ref<Bone>());
@@ -60,7 +58,6 @@ class RulesTest : public WobbinTest {
 
   // x range 200..500, within reach above 520, leaving below 690.
   data::Bounds area{200, 500, 520, 690};
-  rt::Ref<rt::Sprite> layer;
   std::vector<rt::Ref<Bone>> selects;
   std::vector<int> answers;
   rt::ListenerId selectId = 0, answerId = 0;
