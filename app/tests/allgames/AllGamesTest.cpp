@@ -9,12 +9,9 @@
 // defaults, so advertisements come over the result and the map: each is
 // closed with its close button, as a child would.
 #include <cxxabi.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -39,23 +36,19 @@
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
 #include "rt/native/Ads.h"
-#include "rt/native/Native.h"
 #include "rt/net/Http.h"
 #include "rt/time/TimerQueue.h"
 #include "rt/tween/Tween.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/map/UIMap2.h"
 #include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/manager/GameEntryTable.h"
 #include "shell/com/manager/SaveLoadGameManager.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace allgames {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::com::display::ui::game::UIGame;
 constexpr int GAME_TYPE = 2;
 constexpr int BLOCK_GRID_ID = 6;
@@ -95,15 +88,15 @@ std::string text(const Running& r) {
   return s;
 }
 
-class AllGames : public ::testing::Test {
+class AllGames : public testkit::AppFixture {
  protected:
+  AllGames() : AppFixture("allgames", {}, nullptr, 28) {}
+  // Every library at once; the test starts the app itself, and again later.
   void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-allgames-" + std::to_string(::getpid()))).string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
+    makeFolders();
     if (!rt::assets::Library::hasClass("ui_map2")) {
-      ASSERT_TRUE(rt::assets::Library::loadAll(src + "/assets")) << rt::assets::Library::error();
+      ASSERT_TRUE(rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + "/assets"))
+          << rt::assets::Library::error();
     }
     ASSERT_TRUE(peer.running()) << "python3 " << RANKPEER;
     leaderboard::main::Settings::setServer(peer.url());
@@ -111,8 +104,7 @@ class AllGames : public ::testing::Test {
   void TearDown() override {
     stopApp();
     leaderboard::main::Settings::reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
+    removeFolders();
   }
   // A child registered with the leaderboard service, its key id in the key
   // file the app reads at its start; nothing of the exchange is left.
@@ -138,31 +130,12 @@ class AllGames : public ::testing::Test {
       if (r.value("type", 0) == 3) out[r.value("id", 0)] = r.value("score", 0);
     return out;
   }
-  void startApp() {
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    host->runtime().seed(28);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
   // Ends the app; a game still on show (after a failure) ends with its screen first.
-  void stopApp() {
-    if (!host) return;
-    if (shell::com::manager::WindowManager::exists())
-      if (UIGame* g = game()) g->destory();
-    shell::stop();
-    root.reset();
-    host.reset();
+  void stopApp() override {
+    endShownGame();
+    AppFixture::stopApp();
   }
 
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
   Running running() const {
     Running r{host->runtime().timers().size(), host->runtime().tweens().activeCount(), rt::net::Http::active(), {}};
     for (auto& p : host->audio().plays())
@@ -170,11 +143,6 @@ class AllGames : public ::testing::Test {
     return r;
   }
 
-  void tapAt(rt::DisplayObject* o) {
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-  }
   // An advertisement on show is closed with its close button.
   void closeAd() {
     if (!rt::native::Ads::instance().interstitialShown()) return;
@@ -256,9 +224,6 @@ class AllGames : public ::testing::Test {
   }
 
   ranktest::Peer peer;  // the local leaderboard service
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
   int adsClosed = 0;
 };
 

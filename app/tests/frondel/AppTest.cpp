@@ -4,12 +4,7 @@
 // and go back to the map; a play with wrong answers first that runs out of
 // time; the exit confirmation; leaving from the cover and the box and a
 // second launch; and pictures for a look.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 
 #include "Play.h"
 #include "Win.h"
@@ -20,85 +15,26 @@
 #include "games/frondel/BoxWin.h"
 #include "games/frondel/Kva_frondel.h"
 #include "games/frondel/SceneCover.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace frdtest {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::com::display::ui::game::UIGame;
 constexpr int FRONDEL_ID = 1;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-frondel-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"frd.scene_cover", "/assets/arithcover"},
-                            {"frd.scene_game", "/assets/frondel"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
-  framework::display::box::BoxBase* box() const { return framework::manager::BoxManager::I()->box(); }
+  AppTest()
+      : AppFixture("frondel", {{"frd.scene_cover", "arithcover"}, {"frd.scene_game", "frondel"}}, &GameSingleton::exists) {}
   SceneGame* play() const { return playScene(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  }
   Player player() {
     return Player(host->stage(), [this](int n) { frames(n); });
   }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   // Map → building 1 → the cover.
   void toCover() {
-    rt::Rectangle r = map()->building(FRONDEL_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::frondel::Kva_frondel*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::frondel::Kva_frondel>(FRONDEL_ID));
     ASSERT_NE(dynamic_cast<games::frondel::SceneCover*>(scene()), nullptr);
   }
   // The cover → the difficulty box → item<difficulty> → go → the first question.
@@ -113,17 +49,8 @@ class AppTest : public ::testing::Test {
     host->stepFrame();
     ASSERT_NE(dynamic_cast<games::frondel::SceneCover*>(scene()), nullptr);
     EXPECT_EQ(g->share(), nullptr) << "no share overlay on the cover";
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+    leave();
   }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
 };
 
 TEST_F(AppTest, FromBuilding1ToAWinTheShareOverlayAndBackToTheMap) {
@@ -190,22 +117,12 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   ASSERT_TRUE(player().answer(true));
   EXPECT_EQ(GameSingleton::I()->gameScore, 30);
   host->advance(1500);
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
 }
 
 TEST_F(AppTest, LeavingFromTheCoverAndFromTheBoxThenASecondLaunchStartsClean) {
   toCover();
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   toCover();
   ASSERT_TRUE(tapName("start_btn"));
   ASSERT_NE(box(), nullptr);

@@ -11,28 +11,19 @@
 #include "games/frondel/BoxWin.h"
 #include "Play.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace frdtest {
 
-inline bool tapNamed(rt::host::HeadlessHost& host, const std::string& name) {
-  rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host.stage(), name);
-  if (!o) return false;
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-  return true;
-}
-
 // The cover → the difficulty box → item<difficulty> → go → the first question.
 inline void coverToPlay(rt::host::HeadlessHost& host, int difficulty) {
-  ASSERT_TRUE(tapNamed(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
+  ASSERT_TRUE(testkit::tapName(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
   ASSERT_NE(dynamic_cast<games::frondel::BoxDifficult*>(framework::manager::BoxManager::I()->box()), nullptr);
   std::string item = "item";  // appended, not "item" + ...: GCC 12 warns falsely of an overlap there
   item += std::to_string(difficulty);
-  ASSERT_TRUE(tapNamed(host, item));
-  ASSERT_TRUE(tapNamed(host, "go_btn"));
+  ASSERT_TRUE(testkit::tapName(host, item));
+  ASSERT_TRUE(testkit::tapName(host, "go_btn"));
   EXPECT_EQ(GameSingleton::I()->difficult, difficulty);
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->questionOpen()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->questionOpen()) << rt::host::TreeDump::text(host.stage());

@@ -11,6 +11,7 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace glqtest {
 
@@ -18,17 +19,11 @@ inline games::glenquist::SceneEnd* endOf() {
   return dynamic_cast<games::glenquist::SceneEnd*>(framework::manager::SceneManager::I()->scene());
 }
 
-inline void tapCentre(rt::host::HeadlessHost& host, rt::DisplayObject* o) {
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-}
-
 // Cover → start → count-in → the rows slid in.
 inline void coverToPlay(rt::host::HeadlessHost& host) {
   rt::DisplayObject* start = rt::host::ScriptRunner::findVisible(host.stage(), "start_btn");
   ASSERT_NE(start, nullptr) << rt::host::TreeDump::text(host.stage());
-  tapCentre(host, start);
+  testkit::tapAt(host, start);
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host.stage());
   host.stepFrames(13);
@@ -38,7 +33,7 @@ inline void coverToPlay(rt::host::HeadlessHost& host) {
 inline void answer(rt::host::HeadlessHost& host, CardCn* c) {
   ASSERT_NE(c, nullptr);
   for (int i = 0; i < 14 && c->tween(); ++i) host.stepFrame();  // a child taps a card that stands still
-  tapCentre(host, c->content.get());
+  testkit::tapAt(host, c->content.get());
   ASSERT_EQ(playScene()->flying.get(), c) << "the tap reached the card";
   for (int i = 0; i < 30 && playScene() && !playScene()->isOver &&
                   (playScene()->flying || !framework::manager::GameManager::I()->canClick);

@@ -19,7 +19,7 @@
 #include "games/hoddrim/scene/SceneSelectPlayer.h"
 #include "games/hoddrim/vo/GameVO.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
+#include "testkit/HostTaps.h"
 
 namespace hdmtest {
 
@@ -35,18 +35,8 @@ class Racer {
   }
   static framework::display::box::BoxBase* box() { return framework::manager::BoxManager::I()->box(); }
 
-  void tapAt(rt::DisplayObject* o) {
-    ASSERT_NE(o, nullptr);
-    rt::Rectangle r = o->getBounds(&host_.stage());
-    host_.tap(r.x + r.width / 2, r.y + r.height / 2);
-    host_.stepFrame();
-  }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host_.stage(), name);
-    if (!o) return false;
-    tapAt(o);
-    return true;
-  }
+  void tapAt(rt::DisplayObject* o) { testkit::tapAt(host_, o); }
+  bool tapName(const std::string& name) { return testkit::tapName(host_, name); }
 
   // Cover → figures 1 and 2 as people, 3 as the computer → board 3 → the race;
   // shot(name) at the two choices, when given.

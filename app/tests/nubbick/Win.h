@@ -17,7 +17,7 @@
 #include "games/nubbick/BoxEnd.h"
 #include "games/nubbick/MapVO.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
+#include "testkit/HostTaps.h"
 
 namespace nbktest {
 
@@ -31,17 +31,8 @@ class BoardPlayer {
     return dynamic_cast<games::nubbick::BoxEnd*>(framework::manager::BoxManager::I()->box());
   }
 
-  void tapAt(rt::DisplayObject* o) {
-    rt::Rectangle r = o->getBounds(&host_.stage());
-    host_.tap(r.x + r.width / 2, r.y + r.height / 2);
-    host_.stepFrame();
-  }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host_.stage(), name);
-    if (!o) return false;
-    tapAt(o);
-    return true;
-  }
+  void tapAt(rt::DisplayObject* o) { testkit::tapAt(host_, o); }
+  bool tapName(const std::string& name) { return testkit::tapName(host_, name); }
   bool waitFor(const std::function<bool()>& ok, int frames = 24 * 10) {
     for (int i = 0; i < frames && !ok(); ++i) host_.stepFrame();
     return ok();

@@ -13,6 +13,7 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace plktest {
 
@@ -24,9 +25,7 @@ inline games::plinket::SceneEnd* endOf() {
 inline void coverToPlay(rt::host::HeadlessHost& host) {
   rt::DisplayObject* start = rt::host::ScriptRunner::findVisible(host.stage(), "start_btn");
   ASSERT_NE(start, nullptr) << rt::host::TreeDump::text(host.stage());
-  rt::Rectangle r = start->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
+  testkit::tapAt(host, start);
   for (int i = 0; i < 24 * 10 && !placing(playScene()); ++i) host.stepFrame();
   ASSERT_TRUE(placing(playScene())) << rt::host::TreeDump::text(host.stage());
 }

@@ -14,26 +14,17 @@
 #include "games/quillop/vo/MapData.h"
 #include "Play.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace qlptest {
 
-inline bool tapNamed(rt::host::HeadlessHost& host, const std::string& name) {
-  rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host.stage(), name);
-  if (!o) return false;
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-  return true;
-}
-
 // Cover → difficulty → draw → play, through the count-in.
 inline void coverToPlay(rt::host::HeadlessHost& host, const char* level) {
-  ASSERT_TRUE(tapNamed(host, "start_btn"));
-  ASSERT_TRUE(tapNamed(host, level)) << rt::host::TreeDump::text(host.stage());
+  ASSERT_TRUE(testkit::tapName(host, "start_btn"));
+  ASSERT_TRUE(testkit::tapName(host, level)) << rt::host::TreeDump::text(host.stage());
   ASSERT_NE(dynamic_cast<games::quillop::scene::SceneRandWord*>(framework::manager::SceneManager::I()->scene()), nullptr);
-  ASSERT_TRUE(tapNamed(host, "start_btn"));
+  ASSERT_TRUE(testkit::tapName(host, "start_btn"));
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host.stage());
 }

@@ -12,8 +12,8 @@
 #include "games/vorpley/SceneCover.h"
 #include "games/vorpley/SceneEnd.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace vrptest {
 
@@ -25,21 +25,12 @@ inline games::vorpley::SceneEnd* endOf() {
 }
 
 // Taps the first visible object of that name where a child would: its centre.
-inline bool tapNamed(rt::host::HeadlessHost& host, const std::string& name) {
-  rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host.stage(), name);
-  if (!o) return false;
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-  return true;
-}
-
 // The cover's difficulty, start, the count-in.
 inline void coverToPlay(rt::host::HeadlessHost& host, int difficult) {
   ASSERT_NE(coverOf(), nullptr);
-  ASSERT_TRUE(tapNamed(host, "level" + std::to_string(difficult)));
+  ASSERT_TRUE(testkit::tapName(host, "level" + std::to_string(difficult)));
   EXPECT_EQ(coverOf()->levels[difficult - 1]->currentFrame(), 2);
-  ASSERT_TRUE(tapNamed(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
+  ASSERT_TRUE(testkit::tapName(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->started()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->started()) << rt::host::TreeDump::text(host.stage());
   EXPECT_EQ(GameSingleton::I()->difficult, difficult);

@@ -4,12 +4,7 @@
 // share overlay, and go back to the map; a play with wrong answers first;
 // the exit confirmation; leaving from the cover and a second launch; and
 // pictures for a look.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 
 #include "Play.h"
 #include "Win.h"
@@ -18,86 +13,28 @@
 #include "games/wobbin/Kva_wobbin.h"
 #include "games/wobbin/SceneCover.h"
 #include "games/wobbin/SceneEnd.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace wbntest {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::com::display::ui::game::UIGame;
 constexpr int WOBBIN_ID = 3;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-wobbin-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wbn.scene_cover", "/assets/arithcover"},
-                            {"wbn.scene_game", "/assets/wobbin"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    host->runtime().seed(3);
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("wobbin", {{"wbn.scene_cover", "arithcover"}, {"wbn.scene_game", "wobbin"}}, &GameSingleton::exists,
+                   3) {}
   SceneGame* play() const { return playScene(); }
   games::wobbin::SceneEnd* end() const { return dynamic_cast<games::wobbin::SceneEnd*>(scene()); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  }
   Player player() {
     return Player(host->stage(), [this](int n) { frames(n); });
   }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   // Map → building 3 → the cover.
   void toCover() {
-    rt::Rectangle r = map()->building(WOBBIN_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::wobbin::Kva_wobbin*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::wobbin::Kva_wobbin>(WOBBIN_ID));
     ASSERT_NE(dynamic_cast<games::wobbin::SceneCover*>(scene()), nullptr);
   }
   // The cover → the difficulty box → item<difficulty> and go → the count-in.
@@ -107,37 +44,20 @@ class AppTest : public ::testing::Test {
   }
   // The end scene with the score and the counts → the share overlay → the cover → the map.
   void resultShareAndBack(int score, int rights, int wrongs) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
+    framesUntil([this] { return end(); }, 24 * 5);
     ASSERT_NE(end(), nullptr);
     EXPECT_EQ(end()->uiScore->score, score) << "the score shown";
     EXPECT_EQ(end()->uiRight->score, rights);
     EXPECT_EQ(end()->uiWrong->score, wrongs);
-    host->advance(500);
+    ASSERT_NO_FATAL_FAILURE(checkShare(score));
     UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
     ASSERT_TRUE(tapName("cover_btn")) << rt::host::TreeDump::text(host->stage());
     host->stepFrame();
     ASSERT_NE(dynamic_cast<games::wobbin::SceneCover*>(scene()), nullptr);
     EXPECT_EQ(g->share(), nullptr) << "the overlay went with the end scene";
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+    ASSERT_NO_FATAL_FAILURE(leave());
     EXPECT_TRUE(Bone::list.empty());
   }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
 };
 
 TEST_F(AppTest, FromBuilding3ToTimeUpTheShareOverlayAndBackToTheMap) {
@@ -186,23 +106,13 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   EXPECT_GT(b->y(), y);
   EXPECT_LT(play()->timer->curTime(), t);
   EXPECT_EQ(play()->calculator->text(), "12") << "the keypad kept what was typed";
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   EXPECT_TRUE(Bone::list.empty());
 }
 
 TEST_F(AppTest, LeavingFromTheCoverAndAfterClosingTheBoxThenASecondLaunchStartsClean) {
   toCover();
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   toCover();
   ASSERT_TRUE(tapName("start_btn"));
   ASSERT_NE(framework::manager::BoxManager::I()->box(), nullptr);

@@ -11,29 +11,20 @@
 #include "games/wobbin/BoxDifficult.h"
 #include "games/wobbin/SceneEnd.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 #include "Play.h"
 
 namespace wbntest {
 
-inline bool tapNamed(rt::host::HeadlessHost& host, const std::string& name) {
-  rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host.stage(), name);
-  if (!o) return false;
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-  return true;
-}
-
 // The cover → the difficulty box → item<difficulty> and go → the count-in.
 inline void coverToPlay(rt::host::HeadlessHost& host, int difficulty) {
-  ASSERT_TRUE(tapNamed(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
+  ASSERT_TRUE(testkit::tapName(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
   ASSERT_NE(dynamic_cast<games::wobbin::BoxDifficult*>(framework::manager::BoxManager::I()->box()), nullptr);
   std::string item = "item";  // appended, not "item" + ...: GCC 12 warns falsely of an overlap there
   item += std::to_string(difficulty);
-  ASSERT_TRUE(tapNamed(host, item));
-  ASSERT_TRUE(tapNamed(host, "go_btn"));
+  ASSERT_TRUE(testkit::tapName(host, item));
+  ASSERT_TRUE(testkit::tapName(host, "go_btn"));
   EXPECT_EQ(GameSingleton::I()->difficult, difficulty);
   EXPECT_EQ(framework::manager::BoxManager::I()->box(), nullptr);
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host.stepFrame();

@@ -13,8 +13,8 @@
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/SceneDifficult.h"
 #include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
+#include "testkit/HostTaps.h"
 
 namespace znttest {
 
@@ -22,22 +22,13 @@ inline games::zintar::BoxEnd* endBoxOf() {
   return dynamic_cast<games::zintar::BoxEnd*>(framework::manager::BoxManager::I()->box());
 }
 
-inline bool tapNamed(rt::host::HeadlessHost& host, const std::string& name) {
-  rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host.stage(), name);
-  if (!o) return false;
-  rt::Rectangle r = o->getBounds(&host.stage());
-  host.tap(r.x + r.width / 2, r.y + r.height / 2);
-  host.stepFrame();
-  return true;
-}
-
 // The cover → the difficulty scene → its button b<difficulty> → the count-in.
 inline void coverToPlay(rt::host::HeadlessHost& host, int difficulty) {
-  ASSERT_TRUE(tapNamed(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
+  ASSERT_TRUE(testkit::tapName(host, "start_btn")) << rt::host::TreeDump::text(host.stage());
   ASSERT_NE(dynamic_cast<games::zintar::SceneDifficult*>(framework::manager::SceneManager::I()->scene()), nullptr);
   std::string button = "b";  // appended, not "b" + ...: GCC 12 warns falsely of an overlap there
   button += std::to_string(difficulty);
-  ASSERT_TRUE(tapNamed(host, button));
+  ASSERT_TRUE(testkit::tapName(host, button));
   EXPECT_EQ(GameSingleton::I()->difficulty, difficulty);
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host.stage());
