@@ -1,15 +1,8 @@
 #!/bin/sh
 # The magnifier hunt in the real app, headless: run.sh KELVARA WORK
-set -u
-APP=$1 WORK=$2
-HERE=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK" || exit 1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-has() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
-hasnt() { ! grep -q -- "$2" "$1" || fail "$1 has: $2"; }
+. "$(dirname "$0")/../../testkit/scenario.sh"
 
-"$APP" --headless --size 1024x768 --storage "$WORK/st" --documents "$WORK/doc" --seed 1 --script "$HERE/taps.txt" > taps.out 2>&1 \
-  || fail "taps run: exit code $(cat taps.out)"
+run taps 1
 has cover.dump 'symbol="frd.scene_cover"'
 has difficulty.dump 'symbol="frd.box_difficult"'
 has play.dump 'symbol="frd.scene_game"'
@@ -29,6 +22,5 @@ hasnt end.dump 'UIShare'
 has end.log 'stop frd.s_bg'
 has end.log 'play sound_b_lose'
 has again.dump 'symbol="frd.scene_cover"'
-has map.dump 'UIMap2'
-hasnt map.dump 'UIGame'
+onMap map.dump
 echo "taps scenario: ok"
