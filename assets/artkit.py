@@ -84,7 +84,7 @@ def pressable(shadow_y, shadow, rest, down, marks=(), dy=4, rest_y=False):
     """A two-frame button clip (1 at rest, 2 pressed): a shadow shape below the
     face, the face's two shapes (frame 2 lowered by dy), and the marks over it
     as (layer name, frame 1 key); frame 2 lowers each mark by dy too.
-    `rest_y` writes the rest face's y of 0, as some libraries have it."""
+    `rest_y` also writes the rest face's y of 0, a form some libraries keep."""
     rest_key = {"at": 1, "y": 0, "shape": rest} if rest_y else {"at": 1, "shape": rest}
     layers = [{"name": "shadow", "y": shadow_y, "shape": shadow},
               {"name": "face", "keys": [rest_key, {"at": 2, "y": dy, "shape": down}]}]

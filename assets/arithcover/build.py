@@ -34,6 +34,7 @@ LEVEL_COLOURS = [("#66BB6A", "#43A047", "#2E7D32"), ("#FFA726", "#FB8C00", "#C66
 
 
 def close_button():
+    """The box's round close button: a white cross on a blue disc."""
     fill, pressed, outline = SECONDARY
     disc = lambda f: {"circle": [0, 0, 30], "fill": f, "stroke": outline, "strokeWidth": 4}
     cross = {"path": "M -13 -9 L -9 -13 L 0 -4 L 9 -13 L 13 -9 L 4 0 L 13 9 L 9 13 L 0 4 L -9 13 L -13 9 L -4 0 Z",

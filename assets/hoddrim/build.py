@@ -5,8 +5,9 @@ Scenes (cover, help, participant and board choice, play), the four boards
 with their roads (read from app/games/hoddrim/vo/Boards.cpp), the tiles, the
 seven figures and their badges, the dice, the 83 cut-scenes, the lottery
 wheel, the quit, win and question boxes and the tip and caption panels.
-Sounds are synthesised (mono, 22050 Hz); the background loops and the spoken
-title are MP3s made by lame and espeak-ng, remade only with --sounds.
+Sounds are synthesised (mono, 22050 Hz); the background loops (encoded by
+lame) and the spoken title (tools/recordings/speech.py: espeak-ng and lame)
+are MP3s, remade only with --sounds.
 
 With --pictures LIBCHECK it also draws the pictures of the sample question
 units under lib2/que/list/ (rendered by tools/libcheck).
@@ -70,6 +71,7 @@ def button(colours, label, w=240, h=84, size=32, icon=None):
 
 
 def backdrop():
+    """Sky in tints of the accent, two clouds, the hills."""
     return countryside(ACCENT, 0.6, listed=False)
 
 

@@ -5,7 +5,8 @@ The cover, help and level scenes, the play scene (board frame, play-area
 placeholder, question box, score box, reset and quit buttons), the 18 blocks
 by colour and arrow and the exit marker, the cat, the end box, and the game's
 sounds: synthesised WAVs (mono 22050 Hz) and the spoken title, an MP3 made by
-espeak-ng and lame (needed only to remake it; pass --sounds).
+tools/recordings/speech.py (espeak-ng and lame, needed only to remake it; pass
+--sounds).
 Run: python3 assets/nubbick/build.py [--sounds]
 """
 import math

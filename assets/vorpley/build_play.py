@@ -7,8 +7,8 @@ columns behind windows, the machine with its belt, score and progress), the
 26 letter tiles "vrp.word_a".., a tile for a character that is not a letter
 "vrp.word_mark", the 26 belt icons "vrp.icon_a".., the blank marker
 "vrp.line", the column keys, and the sounds: synthesised WAVs (mono, 22050 Hz)
-and the 26 spoken letters "vrp.s_a".. (espeak-ng and lame; remade only with
---sounds or when missing). The cover and end scene are in vrp.lib.json.
+and the 26 spoken letters "vrp.s_a".. (tools/recordings/speech.py: espeak-ng
+and lame; remade only with --sounds or when missing). The cover and end scene are in vrp.lib.json.
 Run: python3 assets/vorpley/build_play.py [--sounds]
 """
 import os
