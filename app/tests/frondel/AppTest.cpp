@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxHelp.h"
@@ -103,13 +104,7 @@ class AppTest : public ::testing::Test {
   // The cover → the difficulty box → item<difficulty> → go → the first question.
   void toPlay(int difficulty) {
     toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::frondel::BoxDifficult*>(box()), nullptr);
-    ASSERT_TRUE(tapName("item" + std::to_string(difficulty)));
-    ASSERT_TRUE(tapName("go_btn"));
-    EXPECT_EQ(GameSingleton::I()->difficult, difficulty);
-    for (int i = 0; i < 24 * 10 && !(play() && play()->questionOpen()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->questionOpen()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficulty));
   }
   // The cover button → the cover → the back button and yes → the map.
   void coverAndBack() {
@@ -132,16 +127,9 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding1ToAWinTheShareOverlayAndBackToTheMap) {
-  toPlay(2);
-  Player p = player();
-  for (int n = 0; n < 15; ++n) {
-    ASSERT_TRUE(p.answer(true)) << "answer " << n + 1;
-    p.waitForQuestion(24 * 8);
-  }
-  ASSERT_NE(dynamic_cast<games::frondel::BoxWin*>(box()), nullptr);
-  ASSERT_NE(play(), nullptr) << "the box stands over the play";
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 300);
+  toCover();
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   host->advance(1200);
   EXPECT_EQ(play()->uiScore->score, 300) << "the score shown";
   UIGame* g = game();

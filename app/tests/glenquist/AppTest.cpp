@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/glenquist/SceneCover.h"
@@ -86,8 +87,8 @@ class AppTest : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) host->stepFrame();
   }
-  // Map → building 9 → cover → start → count-in → the rows slid in.
-  void toPlay() {
+  // Map → building 9 → cover.
+  void toCover() {
     rt::Rectangle r = map()->building(GLENQUIST_ID)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
@@ -95,19 +96,14 @@ class AppTest : public ::testing::Test {
     ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
     ASSERT_NE(dynamic_cast<games::glenquist::Kva_glenquist*>(game()->gameRoot()), nullptr);
     ASSERT_NE(dynamic_cast<games::glenquist::SceneCover*>(scene()), nullptr);
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
-    frames(13);
+  }
+  // Map → building 9 → cover → start → count-in → the rows slid in.
+  void toPlay() {
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // Taps a card on the screen and waits for its flight (and a flight back).
-  void answer(CardCn* c) {
-    ASSERT_NE(c, nullptr);
-    for (int i = 0; i < 14 && c->tween(); ++i) frames(1);  // a child taps a card that stands still
-    tapAt(c->content.get());
-    ASSERT_EQ(play()->flying.get(), c) << "the tap reached the card";
-    for (int i = 0; i < 30 && play() && !play()->isOver && (play()->flying || !canClick()); ++i) frames(1);
-  }
+  void answer(CardCn* c) { glqtest::answer(*host, c); }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score, bool win) {
     for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
@@ -139,14 +135,10 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding9ToAWinTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  int words = play()->total;
-  EXPECT_GE(words, 8);
-  while (play() && !play()->isOver) answer(rightCard(play()));
-  ASSERT_NE(play(), nullptr);
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 100 * words);
-  resultShareAndBack(100 * words, true);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  resultShareAndBack(score, true);
 }
 
 TEST_F(AppTest, WrongCardsThenTimeRunsOutAndThePlayIsLost) {

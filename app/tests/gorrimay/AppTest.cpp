@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/gorrimay/SceneCover.h"
@@ -98,10 +99,8 @@ class AppTest : public ::testing::Test {
   }
   // Cover → start → count-in.
   void toPlay() {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // Back button → yes: the map, and nothing of the game left.
   void leave() {
@@ -136,14 +135,9 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding10ToTheBestScoreTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Player p = player();
-  p.playToEnd(false);
-  ASSERT_NE(playScene(), nullptr);
-  EXPECT_TRUE(playScene()->isOver());
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(p.rights, 40);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 4000);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   resultShareAndBack(4000);
 }
 

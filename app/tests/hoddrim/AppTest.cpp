@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/hoddrim/GameSingleton.h"
 #include "games/hoddrim/Kva_hoddrim.h"
@@ -115,44 +116,17 @@ class AppTest : public ::testing::Test {
   }
   // Cover → figures 1 and 2 as people, 3 as the computer → board 3 → the race.
   void toRace(bool pictures = false) {
-    ASSERT_TRUE(tapName("start_btn"));
-    ASSERT_NE(at<scene::SceneSelectPlayer>(), nullptr);
-    for (const char* man : {"man1", "man2", "man3", "man3"}) ASSERT_TRUE(tapName(man));
-    auto& b = at<scene::SceneSelectPlayer>()->buttons;
-    EXPECT_EQ(b[0]->type(), vo::PlayerVO::TYPE_PLAYER);
-    EXPECT_EQ(b[1]->type(), vo::PlayerVO::TYPE_PLAYER);
-    EXPECT_EQ(b[2]->type(), vo::PlayerVO::TYPE_PC);
-    if (pictures) shot("hoddrim_players");
-    ASSERT_TRUE(tapName("start_btn"));
-    ASSERT_NE(at<scene::SceneSelectMap>(), nullptr);
-    ASSERT_TRUE(tapName("map3"));
-    if (pictures) shot("hoddrim_boards");
-    ASSERT_TRUE(tapName("start_btn"));
-    ASSERT_NE(at<scene::SceneGame>(), nullptr);
-    EXPECT_EQ(vo::GameVO::I()->playerList.size(), 3u);
-    EXPECT_EQ(vo::GameVO::I()->mapVO->id, 3);
+    Racer racer(*host);
+    if (pictures) racer.toRace([this](const std::string& name) { shot(name); });
+    else racer.toRace();
   }
-  bool personMayThrow() const {
-    auto* s = at<scene::SceneGame>();
-    return s && !box() && GameManager::I()->canClick && s->dice_btn->content->mouseEnabled();
-  }
+  bool personMayThrow() const { return Racer(*host).personMayThrow(); }
   // One step of a child at the race: the dice on a person's turn, the wheel's two taps.
   void child() {
-    if (personMayThrow()) {
-      ++throws;
-      tapAt(at<scene::SceneGame>()->dice_btn->content.get());
-      return;
-    }
-    if (auto* wheel = dynamic_cast<box::BoxLottery*>(box()); wheel && !wheel->isPC()) {
-      if (wheel->status() == 1) {
-        ++wheels;
-        tapAt(wheel->play_mc);
-      } else if (wheel->status() == 2) {
-        frames(12);
-        tapAt(wheel->play_mc);
-      }
-    }
-    host->stepFrame();
+    Racer racer(*host);
+    racer.child();
+    throws += racer.throws;
+    wheels += racer.wheels;
   }
 
   std::unique_ptr<rt::host::HeadlessHost> host;
@@ -162,19 +136,11 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding11TwoPeopleAndAComputerRaceToAWinAndBackToTheMap) {
-  toCover();
-  toRace();
-  EXPECT_FALSE(GameManager::I()->canClick) << "the count-in";
-  for (int i = 0; i < 24 * 60 * 30 && !dynamic_cast<box::BoxWin*>(box()); ++i) child();
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score)) << rt::host::TreeDump::text(host->stage());
   auto* win = dynamic_cast<box::BoxWin*>(box());
-  ASSERT_NE(win, nullptr) << rt::host::TreeDump::text(host->stage());
-  EXPECT_GT(throws, 5) << "the people threw by tapping";
-  vo::PlayerVO* winner = manager::DiceGameManager::I()->current();
-  ASSERT_NE(winner, nullptr);
-  EXPECT_EQ(winner->player->step, static_cast<int>(vo::GameVO::I()->mapVO->road.size()) - 1);
-  EXPECT_EQ(win->icon->currentFrame(), winner->id);
-  RecordProperty("winner", winner->id);
-  RecordProperty("throws", throws);
+  ASSERT_NE(win, nullptr);
   // The share overlay without a score.
   host->advance(300);
   ASSERT_NE(game()->share(), nullptr);

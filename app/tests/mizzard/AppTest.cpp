@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/mizzard/Kva_mizzard.h"
 #include "games/mizzard/SceneEnd.h"
@@ -84,23 +85,23 @@ class AppTest : public ::testing::Test {
     host->stepFrame();
     return true;
   }
-  // Map → building 5 → cover (with a look at it) → start → count-in.
-  void toPlay(const std::string& coverShot = "") {
+  // Map → building 5 → cover.
+  void toCover() {
     rt::Rectangle r = map()->building(MIZZARD_ID)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
     host->stepFrame();
     ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
     ASSERT_NE(dynamic_cast<games::mizzard::Kva_mizzard*>(game()->gameRoot()), nullptr);
+  }
+  // Map → building 5 → cover (with a look at it) → start → count-in.
+  void toPlay(const std::string& coverShot = "") {
+    ASSERT_NO_FATAL_FAILURE(toCover());
     host->advance(1000);
     if (!coverShot.empty()) {
       ASSERT_TRUE(host->screenshot(std::string(MIZZARD_OUT) + "/" + coverShot));
     }
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !playScene(); ++i) host->stepFrame();
-    ASSERT_NE(playScene(), nullptr) << rt::host::TreeDump::text(host->stage());
-    Player p = player();
-    ASSERT_TRUE(p.waitOpen());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score, const std::string& shot = "") {
@@ -134,18 +135,11 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding5ToAllRightTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Player p = player();
-  while (playScene() && p.answer(true)) {
-  }
-  for (auto& f : p.faults) ADD_FAILURE() << f;
-  auto& g = *GameSingleton::I();
-  EXPECT_TRUE(g.win);
-  int total = std::min<int>(10, static_cast<int>(g.wordList.size()));
-  EXPECT_EQ(p.taps, total);
-  EXPECT_EQ(g.gameScore, 100 * total);
-  RecordProperty("score", g.gameScore);
-  resultShareAndBack(100 * total);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  RecordProperty("score", score);
+  resultShareAndBack(score);
 }
 
 TEST_F(AppTest, WrongTapsFirstEndWithTheLowerScoreAndItsCounters) {

@@ -14,6 +14,7 @@
 
 #include "NubbickTest.h"
 #include "Solve.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/nubbick/BoxEnd.h"
 #include "games/nubbick/GameSingleton.h"
@@ -107,21 +108,9 @@ class AppTest : public ::testing::Test {
   SceneGame* play() const { return dynamic_cast<SceneGame*>(scene()); }
   BoxEnd* endBox() const { return dynamic_cast<BoxEnd*>(framework::manager::BoxManager::I()->box()); }
 
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    tapAt(o);
-    return true;
-  }
-  void tapAt(rt::DisplayObject* o) {
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-  }
-  bool waitFor(const std::function<bool()>& ok, int frames = 24 * 10) {
-    for (int i = 0; i < frames && !ok(); ++i) host->stepFrame();
-    return ok();
-  }
+  bool tapName(const std::string& name) { return BoardPlayer(*host).tapName(name); }
+  void tapAt(rt::DisplayObject* o) { BoardPlayer(*host).tapAt(o); }
+  bool waitFor(const std::function<bool()>& ok, int frames = 24 * 10) { return BoardPlayer(*host).waitFor(ok, frames); }
   // Map -> building 6 -> the cover.
   void toCover() {
     rt::Rectangle r = map()->building(NUBBICK_ID)->hot->getBounds(&host->stage());
@@ -132,57 +121,11 @@ class AppTest : public ::testing::Test {
     ASSERT_NE(dynamic_cast<games::nubbick::Kva_nubbick*>(game()->gameRoot()), nullptr);
     ASSERT_NE(dynamic_cast<games::nubbick::SceneCover*>(scene()), nullptr) << rt::host::TreeDump::text(host->stage());
   }
-  // Taps go to the board, no move is playing and no block is still falling (a tap
-  // finds a block only where it stands).
-  bool boardOpen() const {
-    return play() && GameSingleton::I()->canClickGrid && framework::manager::GameManager::I()->canClick &&
-           !play()->map->moving() && blocksStill(*play()->map);
-  }
-  // Taps a cell of the board where the child would: its centre on the screen.
-  void tapCell(const CellPos& p) {
-    rt::Point at = play()->map->index2position({static_cast<double>(p.row), static_cast<double>(p.col)});
-    rt::Point s = play()->map->content->localToGlobal(at);
-    host->tap(s.x, s.y);
-    host->stepFrame();
-  }
-  // The choice button that is (or is not) the answer.
-  void answer(bool right) {
-    auto& box = *play()->queBox;
-    ASSERT_TRUE(box.visible());
-    for (std::size_t i = 0; i < box.txtList.size(); ++i)
-      if ((box.txtList[i]->text() == std::to_string(box.queVO.answer)) == right) {
-        tapAt(box.btnList[i]->content.get());
-        return;
-      }
-    FAIL() << "no such choice";
-  }
-  // Plays the taps, answering every question right; returns the points they score.
-  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) {
-    int points = 0;
-    BoardModel model = play()->map->model();
-    for (const CellPos& p : taps) {
-      EXPECT_TRUE(waitFor([this] { return boardOpen(); })) << "the board takes taps";
-      model.tap(p.row, p.col);
-      int n = static_cast<int>(model.group().size());
-      points += 10 * n * n;
-      model.killGrids();
-      std::string before = play()->map->model().key();
-      tapCell(p);
-      if (p.row == BoardModel::BOTTOM) {
-        EXPECT_TRUE(waitFor([this] { return play()->queBox->visible(); }));
-        for (int i = 0; i < wrongFirst; ++i) answer(false);
-        wrongFirst = 0;
-        answer(true);
-      }
-      EXPECT_NE(play()->map->model().key(), before) << "the tap at " << p.row << "," << p.col << " took";
-    }
-    return points;
-  }
-  std::vector<CellPos> solution(int level, bool pass = true) {
-    std::optional<Solution> s = solve(BoardModel(MapVO::createMap(level)), pass, 10);
-    EXPECT_TRUE(s) << level;
-    return s ? s->taps : std::vector<CellPos>{};
-  }
+  bool boardOpen() const { return BoardPlayer::boardOpen(); }
+  void tapCell(const CellPos& p) { BoardPlayer(*host).tapCell(p); }
+  void answer(bool right) { BoardPlayer(*host).answer(right); }
+  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) { return BoardPlayer(*host).playTaps(taps, wrongFirst); }
+  std::vector<CellPos> solution(int level, bool pass = true) { return BoardPlayer::solution(level, pass); }
   // From the cover: the level choice, its page turned to the level, the level's item.
   void chooseLevel(int level) {
     if (!dynamic_cast<games::nubbick::SceneLevel*>(scene())) {
@@ -228,21 +171,9 @@ class AppTest : public ::testing::Test {
 
 TEST_F(AppTest, FromBuilding6ThroughAllTwentyLevelsToTheEndBoxTheShareOverlayAndBack) {
   startApp();
-  toCover();
-  ASSERT_TRUE(tapName("start_btn"));
-  ASSERT_NE(play(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(toCover());
   int expect = 0;
-  for (int level = 1; level <= 20; ++level) {
-    ASSERT_TRUE(waitFor([&] { return boardOpen() && GameSingleton::I()->curLevel == level; }, 24 * 8))
-        << "level " << level << " starts";
-    ASSERT_EQ(play()->map->mapVO().map, MapVO::createMap(level).map);
-    expect += playTaps(solution(level));
-    EXPECT_TRUE(waitFor([&] { return GameSingleton::I()->passLevel == level; }, 24 * 6)) << "level " << level << " passed";
-  }
-  ASSERT_TRUE(waitFor([this] { return endBox() != nullptr; }, 24 * 8));
-  auto& g = *GameSingleton::I();
-  EXPECT_EQ(g.gameScore, expect);
-  EXPECT_EQ(endBox()->uiScore->score, expect);
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, expect));
   RecordProperty("score", expect);
   EXPECT_NE(savedFile().find(R"(2_6_{\"passLevel\":20})"), std::string::npos) << savedFile();
   host->advance(500);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/plinket/BoxHelp.h"
 #include "games/plinket/Kva_plinket.h"
@@ -101,25 +102,7 @@ class AppTest : public ::testing::Test {
   // Cover → start → count-in.
   void toPlay() {
     ASSERT_NO_FATAL_FAILURE(toCover());
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !placing(playScene()); ++i) host->stepFrame();
-    ASSERT_TRUE(placing(playScene())) << rt::host::TreeDump::text(host->stage());
-  }
-  void playAll(Player& player, bool wrongFirst) {
-    while (SceneGame* s = playScene()) {
-      int step = s->step;
-      if (wrongFirst) {
-        player.fill(s, true);
-        player.waitForPlacing();
-        ASSERT_TRUE(playScene());
-        ASSERT_EQ(playScene()->step, step);
-      }
-      player.fill(playScene(), false);
-      player.waitForPlacing();
-      if (playScene()) {
-        ASSERT_EQ(playScene()->step, step + 1);
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score) {
@@ -143,31 +126,15 @@ class AppTest : public ::testing::Test {
     ASSERT_NE(map(), nullptr) << "back on the map";
     EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
   }
-  int allRight() const {
-    int total = 0;
-    SceneGame* s = playScene();
-    auto& list = GameSingleton::I()->wordList;
-    for (int i = 0; i < s->sentences; ++i) total += 10 * static_cast<int>(list[static_cast<std::size_t>(i)]->wordList.size());
-    return total;
-  }
-
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;
   std::string base;
 };
 
 TEST_F(AppTest, FromBuilding13EverySentenceRightToTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Referee referee;
-  Player player(host->stage(), [this](int n) { frames(n); });
-  int total = allRight();
-  int sentences = playScene()->sentences;
-  playAll(player, false);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_EQ(referee.crossings, sentences);
-  EXPECT_EQ(referee.falls, 0);
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, total);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int total = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, total));
   RecordProperty("score", total);
   resultShareAndBack(total);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/quillop/GameSingleton.h"
 #include "games/quillop/Kva_quillop.h"
@@ -104,12 +105,7 @@ class AppTest : public ::testing::Test {
   // Cover → difficulty → draw → play, through the count-in.
   void toPlay(const char* level) {
     toCover();
-    ASSERT_TRUE(tapName("start_btn"));
-    ASSERT_TRUE(tapName(level)) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::quillop::scene::SceneRandWord*>(scene()), nullptr);
-    ASSERT_TRUE(tapName("start_btn"));
-    for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, level));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score) {
@@ -140,17 +136,10 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding8ToAFilledGridTheShareOverlayAndBackToTheMap) {
-  toPlay("l2");
-  SceneGame* s = playScene();
-  int blanks = static_cast<int>(s->ansList.size());
-  EXPECT_EQ(blanks, games::quillop::utils::MapUtil::blanks(GameSingleton::I()->mapVO->count(), 2));
-  Player p = player();
-  while (p.fillOne()) {
-  }
-  EXPECT_EQ(p.drops, blanks);
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 100 * blanks);
-  ASSERT_NO_FATAL_FAILURE(resultShareAndBack(100 * blanks));
+  toCover();
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  ASSERT_NO_FATAL_FAILURE(resultShareAndBack(score));
 }
 
 TEST_F(AppTest, APlayThatRunsOutOfItsMinuteIsLost) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/skarnow/GameSingleton.h"
 #include "games/skarnow/Kva_skarnow.h"
@@ -81,17 +82,19 @@ class AppTest : public ::testing::Test {
     host->stepFrame();
     return true;
   }
-  // Map → building 12 → cover → start → count-in.
-  void toPlay() {
+  // Map → building 12 → cover.
+  void toCover() {
     rt::Rectangle r = map()->building(SKARNOW_ID)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
     host->stepFrame();
     ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
     ASSERT_NE(dynamic_cast<games::skarnow::Kva_skarnow*>(game()->gameRoot()), nullptr);
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
+  }
+  // Map → building 12 → cover → start → count-in.
+  void toPlay() {
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score) {
@@ -122,20 +125,9 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding12ToAWinTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Referee referee;
-  Player player(host->stage(), [this](int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  });
-  while (play() && !play()->isOver)
-    if (!player.shoot()) host->stepFrame();
-  ASSERT_NE(play(), nullptr);
-  auto& g = *GameSingleton::I();
-  EXPECT_TRUE(g.win);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_GE(referee.asked, 3);
-  int score = g.gameScore;
-  EXPECT_GT(score, 0);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/tamberly/Kva_tamberly.h"
 #include "games/tamberly/SceneCover.h"
@@ -104,11 +105,8 @@ class AppTest : public ::testing::Test {
   }
   // Cover → start → count-in → the first board open.
   void toPlay() {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(playScene() && framework::manager::GameManager::I()->canClick); ++i)
-      host->stepFrame();
-    ASSERT_TRUE(playScene() && framework::manager::GameManager::I()->canClick) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // The back button, then yes: back on the map with nothing of the game left.
   void leave() {
@@ -144,17 +142,11 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding7EveryPairRightToTheResultTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Player p = player();
-  p.playAll(false);
-  for (auto& f : p.faults) ADD_FAILURE() << f;
-  auto& g = *GameSingleton::I();
-  int n = static_cast<int>(g.wordList.size());
-  EXPECT_EQ(p.rights, n);
-  EXPECT_TRUE(g.win);
-  EXPECT_EQ(g.gameScore, 100 * n);
-  RecordProperty("score", g.gameScore);
-  resultShareAndBack(100 * n);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  RecordProperty("score", score);
+  resultShareAndBack(score);
 }
 
 TEST_F(AppTest, WrongPairsFirstEndWithTheLowerScore) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/vorpley/Kva_vorpley.h"
 #include "games/vorpley/SceneCover.h"
@@ -97,13 +98,8 @@ class AppTest : public ::testing::Test {
   }
   // The cover's difficulty, start, the count-in.
   void toPlay(int difficult) {
-    toCover();
-    ASSERT_TRUE(tapName("level" + std::to_string(difficult)));
-    EXPECT_EQ(cover()->levels[difficult - 1]->currentFrame(), 2);
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(play() && play()->started()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->started()) << rt::host::TreeDump::text(host->stage());
-    EXPECT_EQ(GameSingleton::I()->difficult, difficult);
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficult));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
   void resultShareAndBack(int score) {
@@ -137,16 +133,9 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding2ThroughEveryWordToTheShareOverlayAndBackToTheMap) {
-  toPlay(2);
-  Referee referee;
-  Player p = player();
-  int total = play()->totalStep;
-  while (play() && !GameSingleton::I()->win) p.pressRight();
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_EQ(referee.words, total);
-  EXPECT_EQ(referee.wrongs, 0);
-  int score = GameSingleton::I()->gameScore;
-  EXPECT_EQ(score, 10 * 2 * referee.blanks);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }

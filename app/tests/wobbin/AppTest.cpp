@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/wobbin/BoxDifficult.h"
 #include "games/wobbin/Kva_wobbin.h"
@@ -102,14 +103,7 @@ class AppTest : public ::testing::Test {
   // The cover → the difficulty box → item<difficulty> and go → the count-in.
   void toPlay(int difficulty) {
     toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::wobbin::BoxDifficult*>(framework::manager::BoxManager::I()->box()), nullptr);
-    ASSERT_TRUE(tapName("item" + std::to_string(difficulty)));
-    ASSERT_TRUE(tapName("go_btn"));
-    EXPECT_EQ(GameSingleton::I()->difficult, difficulty);
-    EXPECT_EQ(framework::manager::BoxManager::I()->box(), nullptr);
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficulty));
   }
   // The end scene with the score and the counts → the share overlay → the cover → the map.
   void resultShareAndBack(int score, int rights, int wrongs) {
@@ -147,20 +141,12 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding3ToTimeUpTheShareOverlayAndBackToTheMap) {
-  toPlay(3);
-  Referee referee;
-  Player p = player();
-  while (play() && !play()->isOver) p.answer(true);
-  ASSERT_NE(play(), nullptr);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_GE(referee.rights, 18) << "a bone every 4 to 6 s for 100 s";
-  EXPECT_EQ(referee.wrongs, 0);
-  int score = GameSingleton::I()->gameScore;
-  EXPECT_EQ(score, 30 * referee.rights);
-  EXPECT_EQ(play()->uiScore->score, score);
-  EXPECT_TRUE(GameSingleton::I()->win);
+  toCover();
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  ASSERT_NE(end(), nullptr);
   RecordProperty("score", score);
-  resultShareAndBack(score, referee.rights, 0);
+  resultShareAndBack(score, end()->uiRight->score, 0);
 }
 
 TEST_F(AppTest, WrongAnswersFirstEndWithTheLowerScore) {

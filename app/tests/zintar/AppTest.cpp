@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/Kva_zintar.h"
@@ -101,15 +102,8 @@ class AppTest : public ::testing::Test {
   }
   // The cover → the difficulty scene → its button b<difficulty> → the count-in.
   void toPlay(int difficulty) {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::zintar::SceneDifficult*>(scene()), nullptr);
-    std::string button = "b";
-    button += std::to_string(difficulty);
-    ASSERT_TRUE(tapName(button));
-    EXPECT_EQ(GameSingleton::I()->difficulty, difficulty);
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficulty));
   }
   // The result box → the share overlay with the score → the cover → back to the map.
   void resultShareAndBack(int score) {
@@ -145,17 +139,9 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, FromBuilding4ToTimeUpTheShareOverlayAndBackToTheMap) {
-  toPlay(3);
-  Referee referee;
-  Player p = player();
-  while (play() && !play()->isOver) p.answer(true);
-  ASSERT_NE(play(), nullptr);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_GE(referee.rights, 30);
-  EXPECT_EQ(referee.wrongs, 0);
-  int score = GameSingleton::I()->gameScore;
-  EXPECT_EQ(score, 30 * referee.rights);
-  EXPECT_TRUE(GameSingleton::I()->win);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }
