@@ -13,24 +13,19 @@ tools/recordings/speech.py (espeak-ng and lame, needed only to remake it; pass
 --sounds). The cover and the difficulty box are in assets/arithcover/.
 Run: python3 assets/frondel/build.py [--sounds]
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "sounds"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "recordings"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (GREEN, PANEL, PRIMARY, RED, SECONDARY, TEXT, button, emoji, holder, land, shade,  # noqa: E402
+                    shadowed_panel, text, write_library)
+import artkit  # noqa: E402
+from soundkit import Sounds, melody, note, sine, triangle  # noqa: E402
 
 ACCENT = "#7E57C2"
 DEEP = "#4527A0"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-ORANGE, ORANGE_DOWN, ORANGE_DARK = "#FF8A3D", "#E06B1F", "#C9581A"
-BLUE, BLUE_DOWN, BLUE_DARK = "#4CB5F5", "#2E8FD0", "#1D6FA5"
-GREEN, RED = "#43C463", "#F25C54"
 
 PIC_W, PIC_H = 600, 450      # picture units
 FRAME = (44, 120)            # the plain picture's top-left in the scene
@@ -41,39 +36,6 @@ HOME = (FRAME[0] + PIC_W // 2, FRAME[1] + PIC_H // 2)
 CLOCK_FRAMES = 60
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    return d
-
-
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
-
-
-def emoji(name, ch, size, x, y):
-    return {"name": name, "emoji": ch, "size": size, "x": x, "y": y}
-
-
-def button(fill, pressed, outline, label, w, h, size):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    rect = [-w / 2, -h / 2, w, h, h / 2]
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": rect, "fill": fill, "stroke": outline, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": rect, "fill": pressed, "stroke": outline, "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-w / 2, -size * 0.72, w, size * 1.44], label, size, "#FFFFFF", bold=True)},
-            {"at": 2, "y": 4}]},
-    ]}
 
 
 # ---------------------------------------------------------------- pictures
@@ -321,9 +283,9 @@ def word_box():
 
 
 def scene_game():
-    S["frd.holder"] = {"kind": "sprite", "children": []}
-    S["frd.btn_ok"] = button(ORANGE, ORANGE_DOWN, ORANGE_DARK, "就是它！ OK", 290, 100, 34)
-    S["frd.btn_help"] = button(BLUE, BLUE_DOWN, BLUE_DARK, "怎么玩？ Help", 230, 64, 24)
+    S["frd.holder"] = holder()
+    S["frd.btn_ok"] = button(PRIMARY, "就是它！ OK", 290, 100, 34, lift=0.72)
+    S["frd.btn_help"] = button(SECONDARY, "怎么玩？ Help", 230, 64, 24, lift=0.72)
     S["frd.pause"] = {"kind": "sprite", "children": [
         {"name": "panel", "shape": {"roundRect": [-150, -56, 300, 112, 30], "fill": "#000000", "fillAlpha": 0.6}},
         {"name": "sign", "emoji": "⏸️", "size": 48, "x": -88, "y": 0},
@@ -334,9 +296,8 @@ def scene_game():
     light, mid = shade(ACCENT, 0.82), shade(ACCENT, 0.6)
     frame_outer = [fx - BORDER, fy - BORDER, PIC_W + 2 * BORDER, PIC_H + 2 * BORDER]
     children = [
-        {"name": "bg", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "land", "shape": {"path": "M 0 640 C 220 610 420 660 640 632 C 820 612 930 628 1024 620 L 1024 768 L 0 768 Z",
-                                   "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+        artkit.sky(light, mid, name="bg"),
+        land("M 0 640 C 220 610 420 660 640 632 C 820 612 930 628 1024 620 L 1024 768 L 0 768 Z"),
         {"name": "frame_shadow", "x": 8, "y": 10, "shape": {"roundRect": frame_outer + [20], "fill": "#00000030"}},
         {"name": "frame_back", "shape": {"rect": [fx, fy, PIC_W, PIC_H], "fill": "#FFFFFF"}},
         # The plain picture and the enlarged copy share the frame's top-left, unscaled.
@@ -374,15 +335,12 @@ def scene_game():
 # ------------------------------------------------------------------ boxes
 
 def panel(w, h):
-    return [
-        {"name": "shadow", "x": 8, "y": 10, "shape": {"roundRect": [-w / 2, -h / 2, w, h, 32], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": {"roundRect": [-w / 2, -h / 2, w, h, 32], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 6}},
-    ]
+    return shadowed_panel(-w / 2, -h / 2, w, h, 32, ACCENT, 6, offset=(8, 10))
 
 
 def boxes():
-    S["frd.btn_again"] = button(ORANGE, ORANGE_DOWN, ORANGE_DARK, "再玩一次", 280, 92, 32)
-    S["frd.btn_got_it"] = button(ORANGE, ORANGE_DOWN, ORANGE_DARK, "知道了 OK", 240, 80, 30)
+    S["frd.btn_again"] = button(PRIMARY, "再玩一次", 280, 92, 32, lift=0.72)
+    S["frd.btn_got_it"] = button(PRIMARY, "知道了 OK", 240, 80, 30, lift=0.72)
     steps = [
         ("🔢", "看题目，算出得数。", "Work out the answer to the question."),
         ("🔍", "拖动放大镜，找到藏在图里的得数，", "Drag the lens to find the answer hidden"),
@@ -442,31 +400,19 @@ def boxes():
 # ----------------------------------------------------------------- sounds
 
 def sounds(make_title):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
+    out = Sounds(HERE)
     # A new question: two bright bell notes.
-    put("frd.s_level", synth.note(880, 70, synth.sine, 0.35) + synth.note(1318.5, 110, synth.sine, 0.35))
+    out.wav("frd.s_level", note(880, 70, sine, 0.35) + note(1318.5, 110, sine, 0.35))
     # Nothing under the lens: a soft low "hm-hm", falling.
-    put("frd.s_aim_at", synth.note(330, 60, synth.triangle, 0.3) + synth.note(262, 80, synth.triangle, 0.3))
+    out.wav("frd.s_aim_at", note(330, 60, triangle, 0.3) + note(262, 80, triangle, 0.3))
     # A level passed: a short rising fanfare.
-    put("frd.s_pass_level", synth.note(523.3, 90, synth.triangle, 0.33) + synth.note(659.3, 90, synth.triangle, 0.33)
-        + synth.note(784, 90, synth.triangle, 0.33) + synth.note(1046.5, 240, synth.triangle, 0.33))
+    out.wav("frd.s_pass_level", note(523.3, 90, triangle, 0.33) + note(659.3, 90, triangle, 0.33)
+            + note(784, 90, triangle, 0.33) + note(1046.5, 240, triangle, 0.33))
     # A calm searching loop: a walking bass of thirds and a light tune, 4.8 s.
-    loop = []
-    for f in [392, 493.9, 587.3, 493.9, 440, 523.3, 659.3, 523.3, 349.2, 440, 523.3, 440, 392, 493.9, 587.3, 784]:
-        loop += synth.note(f, 300, synth.sine, 0.13, 15)
-    put("frd.s_bg", loop)
-    title = "frd_s_game_name.mp3"
-    if make_title or not os.path.exists(os.path.join(HERE, title)):
-        import speech  # noqa: E402 (espeak-ng and lame, only to remake the title)
-        speech.speak_mandarin(os.path.join(HERE, title), "fang4 da4 jing4 zhao3 shu4")
-    out["frd.s_game_name"] = {"kind": "sound", "file": title}
-    return out
+    out.wav("frd.s_bg", melody([392, 493.9, 587.3, 493.9, 440, 523.3, 659.3, 523.3,
+                                349.2, 440, 523.3, 440, 392, 493.9, 587.3, 784], 300, sine, 0.13, 15))
+    out.title("frd.s_game_name", "fang4 da4 jing4 zhao3 shu4", make_title)
+    return out.symbols
 
 
 def main():
@@ -479,9 +425,7 @@ def main():
     scene_game()
     boxes()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "frondel.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "frd", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "frondel.lib.json"), "frd", S)
 
 
 if __name__ == "__main__":

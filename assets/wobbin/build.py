@@ -11,25 +11,19 @@ lame, needed only to remake it; pass --sounds). The cover and the
 difficulty box are in assets/arithcover/.
 Run: python3 assets/wobbin/build.py [--sounds]
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "sounds"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "recordings"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (GREEN, GREEN_DARK, PANEL, PRIMARY, RED_DARK, SECONDARY, TEXT, cloud, countryside, holder,  # noqa: E402
+                    land, pressable, rect_button, shade, sky, text, write_library)
+from soundkit import RATE, Sounds, mix, note, sine, sweep, triangle  # noqa: E402
 
 ACCENT = "#8D6E63"
 DEEP = "#5D4037"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-GREEN, GREEN_DARK = "#43C463", "#2E9A4A"
-RED, RED_DARK = "#F25C54", "#C0392B"
-ORANGE, ORANGE_DARK, ORANGE_EDGE = "#FF8A3D", "#E06B1F", "#C9581A"
-BLUE, BLUE_DARK, BLUE_EDGE = "#4CB5F5", "#2E8FD0", "#1D6FA5"
+BLUE_EDGE = SECONDARY[2]
 
 # The play area: bones spawn between LEFT and RIGHT, are within reach above
 # REACH (the top of the fence) and leave at OUT (the grass). The code reads
@@ -39,21 +33,6 @@ PANEL_X = 700  # the right-hand panel with the clock, the score and the keypad
 CALC = (716, 128)  # where the keypad sits on the scene
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    return d
-
-
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
 
 
 def bone_path(k=1.0):
@@ -109,31 +88,28 @@ def bone():
     ]}
 
 
-def key_button(label, fill, pressed, edge, color="#FFFFFF", size=40, w=88, h=80):
+def key_button(label, colours, color="#FFFFFF", size=40, w=88, h=80):
     """A keypad key: frame 1 at rest, frame 2 pressed down a little. A label
     that is a list is a drawn icon."""
+    fill, pressed, edge = colours
     rect = [-w / 2, -h / 2, w, h, 18]
     if isinstance(label, list):
         label_key = {"shape": label}
     else:
         label_key = {"text": text([-w / 2, -size * 0.7, w, size * 1.4], label, size, color, bold=True)}
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 5, "shape": {"roundRect": rect, "fill": edge}},
-        {"name": "face", "keys": [{"at": 1, "shape": {"roundRect": rect, "fill": fill, "stroke": edge, "strokeWidth": 3}},
-                                  {"at": 2, "y": 4, "shape": {"roundRect": rect, "fill": pressed, "stroke": edge, "strokeWidth": 3}}]},
-        {"name": "label_txt", "keys": [dict(label_key, at=1), {"at": 2, "y": 4}]},
-    ]}
+    face = lambda f: {"roundRect": rect, "fill": f, "stroke": edge, "strokeWidth": 3}
+    return pressable(5, {"roundRect": rect, "fill": edge}, face(fill), face(pressed), [("label_txt", dict(label_key, at=1))])
 
 
 def calculator():
     for d in range(10):
-        S["wbn.key%d" % d] = key_button(str(d), "#FFFFFF", "#F3E5D8", "#BCAAA4", DEEP)
+        S["wbn.key%d" % d] = key_button(str(d), ("#FFFFFF", "#F3E5D8", "#BCAAA4"), DEEP)
     # Take the last digit back: a key cap pointing left with a cross in it.
     back = [{"polygon": [-28, 0, -12, -17, 26, -17, 26, 17, -12, 17], "fill": "#FFFFFF"},
             {"line": [1, -7, 15, 7], "stroke": BLUE_EDGE, "strokeWidth": 4},
             {"line": [1, 7, 15, -7], "stroke": BLUE_EDGE, "strokeWidth": 4}]
-    S["wbn.key_del"] = key_button(back, BLUE, BLUE_DARK, BLUE_EDGE)
-    S["wbn.key_ok"] = key_button("确定", ORANGE, ORANGE_DARK, ORANGE_EDGE, size=28)
+    S["wbn.key_del"] = key_button(back, SECONDARY)
+    S["wbn.key_ok"] = key_button("确定", PRIMARY, size=28)
     S["wbn.display_label"] = {"kind": "sprite", "children": [
         {"name": "_txt", "text": text([-130, -28, 260, 56], "", 44, DEEP, bold=True)},
     ]}
@@ -170,13 +146,12 @@ def yard():
     rails = [{"rect": [0, REACH + 36, PANEL_X, 16], "fill": "#EFE0CC", "stroke": "#BCAAA4", "strokeWidth": 3},
              {"rect": [0, REACH + 92, PANEL_X, 16], "fill": "#EFE0CC", "stroke": "#BCAAA4", "strokeWidth": 3}]
     return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "cloud1", "x": 150, "y": 150, "shape": [{"ellipse": [0, 0, 92, 32], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
-        {"name": "cloud2", "x": 540, "y": 250, "shape": [{"ellipse": [0, 0, 110, 36], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "cloud3", "x": 300, "y": 400, "shape": [{"ellipse": [0, 0, 70, 22], "fill": "#FFFFFF", "fillAlpha": 0.5}]},
+        sky(light, mid),
+        cloud("cloud1", 150, 150, 92, 32, 0.8),
+        cloud("cloud2", 540, 250, 110, 36, 0.7),
+        cloud("cloud3", 300, 400, 70, 22, 0.5),
         {"name": "fence", "shape": rails + pickets},
-        {"name": "grass", "shape": {"path": "M 0 660 C 160 636 300 676 460 654 C 560 640 640 650 %d 646 L %d 768 L 0 768 Z" % (PANEL_X, PANEL_X),
-                                    "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+        land("M 0 660 C 160 636 300 676 460 654 C 560 640 640 650 %d 646 L %d 768 L 0 768 Z" % (PANEL_X, PANEL_X), name="grass"),
         {"name": "reach_plate", "shape": {"roundRect": [12, REACH - 66, 236, 58, 16], "fill": "#FFFFFF", "fillAlpha": 0.85}},
         {"name": "reach_txt", "text": text([12, REACH - 64, 236, 28], "过了栅栏就太晚啦", 20, DEEP, bold=True)},
         {"name": "reach_en", "text": text([12, REACH - 38, 236, 28], "Too late past the fence", 20, TEXT)},
@@ -188,7 +163,7 @@ def yard():
 
 
 def scene_game():
-    S["wbn.holder"] = {"kind": "sprite", "children": []}
+    S["wbn.holder"] = holder()
     # Measured by the code (x, y, width, height) and taken off at the start.
     S["wbn.range"] = {"kind": "sprite", "children": [
         {"name": "area", "shape": {"rect": [0, 0, RIGHT - LEFT, OUT - REACH], "fill": "#FF0000", "fillAlpha": 0}},
@@ -218,15 +193,8 @@ def scene_game():
 
 
 def scene_end():
-    S["wbn.btn_again"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": [-150, -44, 300, 88, 44], "fill": ORANGE_EDGE}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": [-150, -44, 300, 88, 44], "fill": ORANGE, "stroke": ORANGE_EDGE, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": [-150, -44, 300, 88, 44], "fill": ORANGE_DARK, "stroke": ORANGE_EDGE, "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [{"at": 1, "text": text([-150, -23, 300, 46], "再玩一次", 32, "#FFFFFF", bold=True)},
-                                       {"at": 2, "y": 4}]},
-    ]}
-    light, mid = shade(ACCENT, 0.82), shade(ACCENT, 0.55)
+    S["wbn.btn_again"] = rect_button(PRIMARY, [-150, -44, 300, 88, 44],
+                                     {"at": 1, "text": text([-150, -23, 300, 46], "再玩一次", 32, "#FFFFFF", bold=True)})
     cx = 440  # left of centre: the host's share overlay stands at the lower right
 
     def row(y, name, cn, en, badge, colour, filled=False):
@@ -240,12 +208,7 @@ def scene_end():
             {"name": name + "_mc", "symbol": "wbn.holder", "x": cx + 110, "y": y},
         ]
 
-    children = [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "cloud1", "x": 170, "y": 120, "shape": [{"ellipse": [0, 0, 90, 34], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
-        {"name": "cloud2", "x": 880, "y": 170, "shape": [{"ellipse": [0, 0, 110, 40], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "land", "shape": {"path": "M 0 660 C 250 610 420 700 620 650 C 800 610 900 640 1024 630 L 1024 768 L 0 768 Z",
-                                   "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+    children = countryside(ACCENT, 0.55, ((170, 120), (880, 170))) + [
         {"name": "panel_shadow", "shape": {"roundRect": [cx - 290, 62, 580, 620, 32], "fill": "#000000", "fillAlpha": 0.2}},
         {"name": "panel", "shape": {"roundRect": [cx - 296, 54, 580, 620, 32], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 6}},
         {"name": "clock", "emoji": "⏰", "size": 60, "x": cx - 6, "y": 104},
@@ -261,60 +224,37 @@ def scene_end():
     S["wbn.scene_end"] = {"kind": "sprite", "children": children}
 
 
-def sweep(f0, f1, ms, level=0.4, fn=synth.sine):
-    n = int(synth.RATE * ms / 1000)
-    out, phase = [], 0.0
-    for i in range(n):
-        f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
-        env = min(1.0, i / 40) * (1 - i / n) ** 2
-        out.append(level * env * fn(phase))
-    return out
-
-
 def buzz(freq, ms, level=0.3):
     """A low, soft buzz: a triangle with a slow wobble, fading out."""
-    n = int(synth.RATE * ms / 1000)
+    n = int(RATE * ms / 1000)
     out, phase = [], 0.0
     for i in range(n):
-        f = freq * (1 + 0.03 * math.sin(2 * math.pi * 18 * i / synth.RATE))
-        phase += f / synth.RATE
+        f = freq * (1 + 0.03 * math.sin(2 * math.pi * 18 * i / RATE))
+        phase += f / RATE
         env = min(1.0, i / 80) * (1 - i / n)
-        out.append(level * env * synth.triangle(phase))
+        out.append(level * env * triangle(phase))
     return out
 
 
 def sounds(make_title):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
+    out = Sounds(HERE)
     # A difficulty item chosen: a bright wooden knock (also played by the magnifier game).
-    put("wbn.s_click", synth.note(988, 40, synth.triangle, 0.4, 2) + synth.note(1319, 50, synth.sine, 0.3, 2))
+    out.wav("wbn.s_click", note(988, 40, triangle, 0.4, 2) + note(1319, 50, sine, 0.3, 2))
     # A key of the keypad: a short soft tick.
-    put("wbn.s_input", synth.note(1568, 35, synth.sine, 0.35, 1))
-    put("wbn.s_right", synth.note(1318.5, 70, synth.triangle, 0.35) + synth.note(1760, 110, synth.triangle, 0.35))
-    put("wbn.s_wrong", buzz(165, 200))
+    out.wav("wbn.s_input", note(1568, 35, sine, 0.35, 1))
+    out.wav("wbn.s_right", note(1318.5, 70, triangle, 0.35) + note(1760, 110, triangle, 0.35))
+    out.wav("wbn.s_wrong", buzz(165, 200))
     # A bone lost in the grass: a falling whistle.
-    put("wbn.s_miss", sweep(660, 240, 220, 0.35))
+    out.wav("wbn.s_miss", sweep(660, 240, 220, 0.35))
     # A light bouncing loop for the yard, 4 s: a walking bass and a little tune.
     tune = [659.3, 784, 880, 784, 659.3, 587.3, 523.3, 587.3, 659.3, 659.3, 784, 659.3, 587.3, 523.3, 587.3, 523.3]
     bass = [130.8, 196, 174.6, 196]
     loop = []
     for i, f in enumerate(tune):
-        t = synth.note(f, 250, synth.triangle, 0.11, 10)
-        b = synth.note(bass[(i // 4) % 4], 250, synth.sine, 0.16, 10)
-        loop += [x + y for x, y in zip(t, b)]
-    put("wbn.s_bg", loop)
-    title = "wbn_s_game_name.mp3"
-    if make_title or not os.path.exists(os.path.join(HERE, title)):
-        import speech  # noqa: E402 (espeak-ng and lame, only to remake the title)
-        speech.speak_mandarin(os.path.join(HERE, title), "jie1 gu3 tou5")
-    out["wbn.s_game_name"] = {"kind": "sound", "file": title}
-    return out
+        loop += mix(note(f, 250, triangle, 0.11, 10), note(bass[(i // 4) % 4], 250, sine, 0.16, 10))
+    out.wav("wbn.s_bg", loop)
+    out.title("wbn.s_game_name", "jie1 gu3 tou5", make_title)
+    return out.symbols
 
 
 def main():
@@ -323,9 +263,7 @@ def main():
     scene_game()
     scene_end()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "wobbin.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "wbn", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "wobbin.lib.json"), "wbn", S)
 
 
 if __name__ == "__main__":
