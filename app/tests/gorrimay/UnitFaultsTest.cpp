@@ -13,6 +13,7 @@
 #include "games/gorrimay/SceneCover.h"
 #include "games/gorrimay/SceneEnd.h"
 #include "rt/io/Files.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace grmtest {
 namespace {
@@ -33,8 +34,7 @@ class UnitFaultsTest : public GorrimayTest {
  protected:
   void SetUp() override {
     GorrimayTest::SetUp();
-    dir = fs::temp_directory_path() / ("kelvara-gorrimay-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testkit::tempFolder("kelvara-gorrimay");
     fs::create_directories(dir / "que" / "cizu");
     rt::io::setRoot(rt::io::Root::Install, dir.string());
   }

@@ -30,6 +30,7 @@
 #include "shell/com/manager/ShareManager.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/com/vo/GameVO.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace hosttest {
 
@@ -74,9 +75,7 @@ inline void resetHostState() {
 class HostApp : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-host-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
+    base = testkit::tempFolder("kelvara-host").string();
     storage = base + "/storage";
     documents = base + "/documents";
     fs::create_directories(storage);

@@ -23,6 +23,7 @@
 #include "rt/host/ScriptRunner.h"
 #include "rt/io/Files.h"
 #include "rt/net/Http.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace ranktest {
 
@@ -43,9 +44,7 @@ inline std::string readFile(const std::string& path) {
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-rank-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
+    base = testkit::tempFolder("kelvara-rank").string();
     storage = base + "/storage";
     fs::create_directories(storage);
     makeHost();

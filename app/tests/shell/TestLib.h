@@ -32,6 +32,7 @@ inline void loadTestLib() {
       {"name": "close_btn", "x": 40, "y": -40, "symbol": "test.btn3"}]}
   }})";
   rt::assets::Library::load(path.string());
+  std::filesystem::remove(path);  // shapes only: nothing is read from beside it later
 }
 
 }  // namespace shelltest

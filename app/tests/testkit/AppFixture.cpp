@@ -14,6 +14,7 @@
 #include "shell/Start.h"
 #include "shell/com/manager/WindowManager.h"
 #include "testkit/HostTaps.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace testkit {
 
@@ -38,10 +39,7 @@ void AppFixture::TearDown() {
 }
 
 void AppFixture::makeFolders() {
-  // The process id keeps programs that run side by side (ctest -j) apart.
-  base = (fs::temp_directory_path() / ("kelvara-" + title_ + "-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-             .string();
+  base = tempFolder("kelvara-" + title_).string();
   fs::create_directories(base + "/storage");
   fs::create_directories(base + "/documents");
 }
