@@ -22,7 +22,7 @@ cmake --build "$BUILD" -j4 --target "${targets[@]/#/fuzz_}"
 run_one() {
   local t=$1 out=$BUILD/fuzzing
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t" "$out/logs"
-  local dict=()
+  local dict=() start=$SECONDS
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   # A hang is one input over 10 s; a blow-up is over 2 GB resident or 1 GB in one allocation.
   "$BUILD/fuzz/fuzz_$t" "$out/corpus/$t" "fuzz/corpus/$t" "${dict[@]}" \
@@ -31,7 +31,9 @@ run_one() {
   local execs found
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/logs/$t.log" | awk '{print $2}' | tail -1)
   found=$(find "$out/artifacts/$t" -type f | wc -l)
-  echo "$t: ${execs:-?} executions in ${SECONDS_EACH} s, $found finding(s) in $out/artifacts/$t"
+  # libFuzzer stops at its first finding, so the time is the time it ran.
+  echo "$t: ${execs:-?} executions in $((SECONDS - start)) s, $found finding(s) in $out/artifacts/$t" |
+    tee -a "$out/logs/summary.txt"
 }
 
 pids=()
