@@ -1,7 +1,7 @@
 # Each library links what it uses: a program made of the whole archive of one library and
 # nothing but the libraries it declares must link with no undefined symbol.
 set(linkcheck_libraries rt rt_codec rt_crypto rt_path rt_io rt_net rt_audio rt_assets rt_native rt_host
-    kelvara_framework kelvara_games kelvara_shell libcheck_core)
+    kelvara_framework kelvara_games kelvara_leaderboard kelvara_shell libcheck_core)
 file(WRITE ${CMAKE_BINARY_DIR}/linkcheck_main.cpp "int main() { return 0; }\n")
 foreach(lib ${linkcheck_libraries})
   if(TARGET ${lib})

@@ -232,9 +232,20 @@ void Checker::checkCycles(std::vector<Fault>& out) const {
 void Checker::checkNumberedSymbols(std::vector<Fault>& out) const {
   std::vector<std::string> names;
   for (auto& [name, where] : index_) names.push_back(name);
+  // A run whose every symbol a names file asks for is looked up name by name,
+  // never counted up to its first hole (as "hdm.movie" + an event's clip name).
+  std::set<std::string> asked;
+  for (auto& [file, list] : names_) asked.insert(list.begin(), list.end());
+  auto stemOf = [](const std::string& n) { return n.substr(0, n.find_last_not_of("0123456789") + 1); };
+  auto allAsked = [&](const std::string& stem) {
+    for (const std::string& n : names)
+      if (n.size() > stem.size() && n.compare(0, stem.size(), stem) == 0 && stemOf(n) == stem && !asked.count(n)) return false;
+    return true;
+  };
   // Reported in the file of the next symbol of the run, where the hole shows.
   for (const Gap& g : numberingGaps(names))
-    out.push_back({libs_[index_.at(g.next).first].path, g.missing, "missing between numbered symbols (before " + g.next + ")"});
+    if (!allAsked(stemOf(g.missing)))
+      out.push_back({libs_[index_.at(g.next).first].path, g.missing, "missing between numbered symbols (before " + g.next + ")"});
 }
 
 }  // namespace libcheck

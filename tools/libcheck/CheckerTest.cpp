@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "Checker.h"
 #include "Render.h"
@@ -81,6 +82,40 @@ TEST(Libcheck, NumberingGaps) {
     for (auto& g : libcheck::numberingGaps(c.names)) got.push_back(g.missing);
     EXPECT_EQ(got, c.gaps) << c.names.front();
   }
+}
+
+TEST(Libcheck, ARunOfSymbolsAskedForByNameMayHaveHoles) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("libcheck-sparse-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto sprite = R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
+  {
+    std::ofstream lib(dir / "sp.lib.json");
+    lib << R"({"prefix": "sp", "symbols": {"sp.movie1": )" << sprite << R"(, "sp.movie4": )" << sprite
+        << R"(, "sp.movie917": )" << sprite << R"(, "sp.item1": )" << sprite << R"(, "sp.item3": )" << sprite << "}}";
+    std::ofstream all(dir / "all.names");
+    all << "sp.movie1\nsp.movie4\nsp.movie917\nsp.item1\n";
+  }
+  struct Case {
+    bool withNames;
+    std::size_t movieHoles;  // sp.movie2, 3, 5 ... 916
+  };
+  // sp.item3 is not asked for, so its run keeps its check either way.
+  const Case cases[] = {{false, 914}, {true, 0}};
+  for (const Case& c : cases) {
+    Checker k;
+    k.add(rt::assets::LibraryFile::parse((dir / "sp.lib.json").string()));
+    if (c.withNames) k.requireNames((dir / "all.names").string());
+    std::size_t movie = 0, item = 0;
+    for (const Fault& f : k.run()) {
+      if (!f.message.starts_with("missing between numbered symbols")) continue;
+      movie += f.symbol.starts_with("sp.movie");
+      item += f.symbol == "sp.item2";
+    }
+    EXPECT_EQ(movie, c.movieHoles) << "with names: " << c.withNames;
+    EXPECT_EQ(item, 1u) << "with names: " << c.withNames;
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Libcheck, DemoLibraryIsClean) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "leaderboard/main/Settings.h"
 #include "rt/assets/Library.h"
 #include "rt/host/AppEntry.h"
 #include "shell/com/GameConst.h"
@@ -16,6 +17,8 @@ std::string startApp(rt::Runtime& runtime, const rt::host::AppOptions& options) 
     if (!rt::assets::Library::hasClass(cls))
       return std::string("the ") + lib + " asset library is missing or broken under " + options.assets;
   shell::com::GameConst::setDIR_ROOT(options.resourceDirName + "/");
+  if (!options.rankServer.empty()) leaderboard::main::Settings::setServer(options.rankServer);
+  if (!options.rankKey.empty()) leaderboard::main::Settings::setKeyText(options.rankKey);
   shell::start(runtime.stage(), options.assets);
   return "";
 }

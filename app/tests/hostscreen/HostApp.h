@@ -12,12 +12,14 @@
 #include <string>
 
 #include "fixture/Kva_fixture.h"
+#include "leaderboard/main/Settings.h"
 #include "rt/assets/Library.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
 #include "rt/native/Native.h"
+#include "leaderboard/rankUI/RankManager.h"
 #include "shell/Kelvara_Android.h"
 #include "shell/Start.h"
 #include "shell/com/display/map/UIMap2.h"
@@ -108,6 +110,7 @@ class HostApp : public ::testing::Test {
   void TearDown() override {
     stopApp();
     shell::com::manager::LoadGameManager::I().setEntryClass(2, FIXTURE_ID, nullptr);
+    leaderboard::main::Settings::reset();
     std::error_code ec;
     fs::remove_all(base, ec);
   }
@@ -134,6 +137,19 @@ class HostApp : public ::testing::Test {
     return true;
   }
   std::string saveText() const { return readFile(storage + "/kelvara.txt"); }
+  // A service address that nothing answers: the leaderboard defers uploads to its login box.
+  static void deferUploads() { leaderboard::main::Settings::setServer("http://127.0.0.1:9"); }
+  // Whether the leaderboard deferred an upload of that score behind its login
+  // box; closes the box, as the child would, so play goes on.
+  bool uploadDeferred(int id, double score) {
+    auto& rank = leaderboard::rankUI::RankManager::I();
+    bool found = false;
+    for (auto& q : rank.queueList)
+      found = found || (q.fun == "uploadScore" && q.param[0].toInt() == id && q.param[1].toNumber() == score);
+    rank.clearQueue();
+    rank.hideBox();
+    return found;
+  }
 
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;

@@ -50,6 +50,7 @@ class EndToEnd : public HostApp {
 };
 
 TEST_F(EndToEnd, FromTheMapThroughTheResultAndTheShareBackToTheMap) {
+  deferUploads();
   startToMap();
   launchAndPlay();
   UIGame* g = game();
@@ -75,8 +76,7 @@ TEST_F(EndToEnd, FromTheMapThroughTheResultAndTheShareBackToTheMap) {
   EXPECT_EQ(overlay->picture()->height(), 768);
   EXPECT_EQ(overlay->share_btn->x(), 1024 - 30);
   EXPECT_EQ(overlay->share_btn->y(), 768 - 30);
-  auto& rank = leaderboard::rankUI::RankManager::I().calls();
-  EXPECT_NE(std::find(rank.begin(), rank.end(), "uploadScore id=1 score=20 showTips=true"), rank.end());
+  EXPECT_TRUE(uploadDeferred(1, 20));
 
   // The back button was hidden for the picture only.
   rt::DisplayObject* back = rt::host::ScriptRunner::findVisible(host->stage(), "back_btn");

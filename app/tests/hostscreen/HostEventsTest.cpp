@@ -55,10 +55,6 @@ class HostEvents : public HostApp {
     for (auto& e : fs::directory_iterator(documents)) n += e.path().extension() == ".jpg";
     return n;
   }
-  bool uploaded(const std::string& call) const {
-    auto& c = leaderboard::rankUI::RankManager::I().calls();
-    return std::find(c.begin(), c.end(), call) != c.end();
-  }
   std::string gameName() const { return GameVO::I().playVO()->name; }
 };
 
@@ -71,10 +67,11 @@ struct ScoreCase {
 class ShareScores : public HostEvents, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ShareScores, UploadAndText) {
+  deferUploads();
   launch();
   const ScoreCase& c = GetParam();
   send(KvaGameEvent::SHOW_SHARE_BUTTON, c.score);
-  EXPECT_EQ(uploaded("uploadScore id=1 score=" + std::to_string(c.score) + " showTips=true"), c.upload);
+  EXPECT_EQ(uploadDeferred(1, c.score), c.upload);
   EXPECT_EQ(game()->share(), nullptr) << "the overlay comes 100 ms later";
   host->advance(150);
   ASSERT_NE(game()->share(), nullptr);

@@ -10,6 +10,7 @@
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/gorrimay/GameSingleton.h"
 #include "games/gorrimay/Kva_gorrimay.h"
+#include "games/gorrimay/SceneGame.h"
 #include "games/mizzard/GameSingleton.h"
 #include "games/mizzard/Kva_mizzard.h"
 #include "games/plinket/BoxHelp.h"
@@ -58,7 +59,7 @@ const std::vector<Game>& allGames() {
       game<g::mizzard::Kva_mizzard, g::mizzard::GameSingleton>(false),
       game<g::glenquist::Kva_glenquist, g::glenquist::GameSingleton>(false),
       game<g::plinket::Kva_plinket, g::plinket::GameSingleton>(false),
-      game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(),
+      game<g::gorrimay::Kva_gorrimay, g::gorrimay::GameSingleton>(false),
   };
   return list;
 }
@@ -373,9 +374,9 @@ TEST_F(WordkitTest, StandaloneGameReadsFromTheLibraryFolders) {
   ASSERT_NE(cover, nullptr);
   EXPECT_EQ(cover->unit().unitFile.rfind("cizu/g1u", 0), 0u);
   tapObject(cover->start_btn->content.get());
-  for (int i = 0; i < 10 && !dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()); ++i)
+  for (int i = 0; i < 10 && !dynamic_cast<games::gorrimay::SceneGame*>(manager::SceneManager::I()->scene()); ++i)
     frames(1);
-  EXPECT_NE(dynamic_cast<games::wordkit::SceneEnd*>(manager::SceneManager::I()->scene()), nullptr);
+  EXPECT_NE(dynamic_cast<games::gorrimay::SceneGame*>(manager::SceneManager::I()->scene()), nullptr);
   EXPECT_EQ(games::gorrimay::GameSingleton::I()->wordList.size(), 5u);
   game->destroy();
   stage().removeChild(game.get());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "rt/host/Script.h"
+#include "rt/io/Files.h"
 #include "rt/native/DeviceProfile.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,8 @@ std::string absolute(const std::string& p) {
 const char* CommandLine::usage() {
   return "usage: kelvara [--help] [--version] [--headless] [--size WxH] [--profile android|pc|ipad]\n"
          "               [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]\n"
-         "               [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]\n";
+         "               [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]\n"
+         "               [--rank-server URL] [--rank-key-file FILE]\n";
 }
 
 const char* CommandLine::version() { return "kelvara 1.0.0\n"; }
@@ -62,7 +64,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     static const char* withValue[] = {"--size", "--profile", "--resources", "--storage",
                                       "--documents", "--params", "--seed", "--script",
-                                      "--screenshot", "--run-ms"};
+                                      "--screenshot", "--run-ms", "--rank-server", "--rank-key-file"};
     bool known = false;
     for (const char* w : withValue) known = known || a == w;
     if (!known) return fail("unknown argument: " + a);
@@ -90,6 +92,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     else if (a == "--params") o.params = v;
     else if (a == "--script") o.script = v;
     else if (a == "--screenshot") o.screenshot = v;
+    else if (a == "--rank-server") {
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+        return fail("--rank-server wants an http:// or https:// address, not \"" + v + "\"");
+      o.rankServer = v;
+    } else if (a == "--rank-key-file") o.rankKeyFile = v;
   }
   if (!o.script.empty() || !o.screenshot.empty()) o.headless = true;
   r.options = o;
@@ -109,6 +116,14 @@ std::string CommandLine::resolve(AppOptions& o, const std::vector<std::string>& 
       return "no resource root found: pass --resources DIR (the lib2 folder) or set KELVARA_SOURCE_ROOT";
   }
   if (!fs::is_directory(o.resources, ec)) return "resource root is not a folder: " + o.resources;
+  if (!o.rankKeyFile.empty()) {
+    // The key text comes from a file, never from the command line itself.
+    std::optional<std::string> key = io::readFileSync(o.rankKeyFile, 4096);
+    if (!key) return "cannot read --rank-key-file " + o.rankKeyFile;
+    while (!key->empty() && (key->back() == '\n' || key->back() == '\r')) key->pop_back();
+    if (key->empty()) return "--rank-key-file " + o.rankKeyFile + " holds no key text";
+    o.rankKey = *key;
+  }
   o.resources = absolute(o.resources);
   // The given folder is the resource root whatever its name; the app reads it
   // by that name under its parent, the installation folder.

@@ -1,7 +1,11 @@
 #include "rt/host/HeadlessHost.h"
 
+#include <algorithm>
+
 #include "rt/display/Stage.h"
 #include "rt/native/Native.h"
+#include "rt/net/Browser.h"
+#include "rt/net/Http.h"
 
 namespace rt::host {
 
@@ -14,14 +18,28 @@ HeadlessHost::HeadlessHost(int w, int h, double frameRate) {
   stage().addEventListener(Event::RESIZE, [this](Event&) {
     renderer_->resize(stage().stageWidth(), stage().stageHeight());
   });
+  net::setBrowserLauncher([](const std::string& url) {
+    native::CallLog::append("browser.open url=" + url);
+    return true;
+  });
 }
 
 HeadlessHost::~HeadlessHost() {
+  net::setBrowserLauncher(nullptr);
   native::resetAll();  // the layers hold parts of this stage
   runtime_->onRender = nullptr;
   runtime_.reset();
   renderer_.reset();
   if (AudioBackend::current() == audio_.get()) AudioBackend::install(nullptr);
+}
+
+void HeadlessHost::advance(std::int64_t ms) {
+  const std::int64_t end = runtime_->now() + (ms > 0 ? ms : 0);
+  while (runtime_->now() < end) {
+    if (net::Http::active() > 0) net::Http::waitForActivity(NET_WAIT_MS);
+    std::int64_t step = std::min(end, runtime_->nextFrameTime()) - runtime_->now();
+    runtime_->advance(step > 0 ? step : 1);  // one frame at most, then the network again
+  }
 }
 
 void HeadlessHost::stepFrames(int n) {
@@ -58,6 +76,10 @@ void HeadlessHost::key(unsigned keyCode, unsigned charCode) {
   input([this, keyCode, charCode] {
     native::NativeApplication::instance().keyUp(stage(), keyCode, charCode);
   });
+}
+
+void HeadlessHost::typeText(const std::string& utf8) {
+  input([this, utf8] { stage().textInput(utf8); });
 }
 
 void HeadlessHost::activate() {

@@ -128,11 +128,32 @@ struct SdlHost::Impl {
         });
         break;
       }
+      case SDL_TEXTINPUT: {
+        std::string text = e.text.text;
+        rt.postInput([this, text] { runtime->stage().textInput(text); });
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         unsigned code = KeyMap::keyCode(e.key.keysym.sym);
         if (!code) break;
         bool down = e.type == SDL_KEYDOWN;
+        if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          // Backspace edits a focused input field; elsewhere it is the back key.
+          bool repeat = e.key.repeat != 0;
+          rt.postInput([this, down, code, repeat] {
+            Stage& st = runtime->stage();
+            if (st.editingText()) {
+              if (down) st.deleteBackward();
+              return;
+            }
+            if (down && repeat) return;
+            auto& a = native::NativeApplication::instance();
+            if (down) a.keyDown(st, code, 0);
+            else a.keyUp(st, code, 0);
+          });
+          break;
+        }
         if (down && e.key.repeat && (code == Keyboard::BACK || code == Keyboard::MENU)) break;
         unsigned ch = KeyMap::charCode(e.key.keysym.sym);
         rt.postInput([this, down, code, ch] {
@@ -166,6 +187,7 @@ SdlHost::SdlHost(const Options& o) : impl_(std::make_unique<Impl>()) {
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m.window) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (m.window && !m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_StartTextInput();  // typed text reaches the focused input field
   if (!m.window || !m.renderer || !m.makeTexture()) {
     m.error = std::string("cannot open a window: ") + SDL_GetError();
     return;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "rt/display/Stage.h"
+#include "rt/display/TextField.h"
 #include "rt/events/MouseEvent.h"
 
 namespace rt {
@@ -58,6 +59,9 @@ void Stage::pointerDown(double x, double y) {
   updateOver(t.get());
   downStage_ = t.get() == this;
   downTarget_ = downStage_ ? nullptr : t.get();
+  auto* field = dynamic_cast<TextField*>(t.get());
+  if (field && field->type() == TextFieldType::Input) setFocus(field);
+  else if (editingText()) setFocus(nullptr);
   dispatchMouse(t.get(), MouseEvent::MOUSE_DOWN);
 }
 
@@ -95,6 +99,58 @@ bool Stage::keyUp(unsigned keyCode, unsigned charCode) {
   DisplayObject* f = focus_.get();
   Ref<DisplayObject> t(f && f->stage() == this ? f : this);
   return t->dispatchEvent(make<KeyboardEvent>(KeyboardEvent::KEY_UP, keyCode, charCode));
+}
+
+namespace {
+TextField* inputField(DisplayObject* f, const Stage* stage) {
+  auto* t = dynamic_cast<TextField*>(f);
+  return t && t->type() == TextFieldType::Input && t->stage() == stage ? t : nullptr;
+}
+std::size_t codePoints(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
+bool Stage::editingText() const { return inputField(focus_.get(), this) != nullptr; }
+
+bool Stage::textInput(const std::string& utf8) {
+  Ref<Stage> self(this);
+  Ref<TextField> f(inputField(focus_.get(), this));
+  if (!f) return false;
+  std::string text = f->text();
+  std::size_t have = codePoints(text);
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t n = 1;
+    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+    if (f->maxChars() > 0 && have >= static_cast<std::size_t>(f->maxChars())) break;
+    unsigned char c = utf8[i];
+    if (c >= 0x20 && c != 0x7F) {
+      text.append(utf8, i, n);
+      ++have;
+    }
+    i += n;
+  }
+  if (text != f->text()) {
+    f->setText(text);
+    f->dispatchEvent(make<Event>(Event::CHANGE, true));
+  }
+  return true;
+}
+
+bool Stage::deleteBackward() {
+  Ref<Stage> self(this);
+  Ref<TextField> f(inputField(focus_.get(), this));
+  if (!f) return false;
+  std::string text = f->text();
+  if (text.empty()) return true;
+  std::size_t at = text.size() - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  text.erase(at);
+  f->setText(text);
+  f->dispatchEvent(make<Event>(Event::CHANGE, true));
+  return true;
 }
 
 }  // namespace rt

@@ -18,6 +18,9 @@ namespace {
 const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    // For pinyin: the CJK face maps the third-tone vowels (ǎ ǐ ǒ ǔ ǚ) to empty glyphs.
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
 
 // Our private configuration has no system rules, so what the stock set-up
@@ -56,6 +59,14 @@ const char kSynthetic[] = R"(<?xml version="1.0"?>
       <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
     </edit>
     <edit name="slant" mode="assign"><const>oblique</const></edit>
+  </match>
+  <!-- The pinyin face offers only Latin letters and their marks, so symbols
+       such as the sun or the gear still come from the emoji face. -->
+  <match target="scan">
+    <test name="family"><string>DejaVu Sans</string></test>
+    <edit name="charset" mode="assign">
+      <charset><range><int>0x0020</int><int>0x024F</int></range><range><int>0x0300</int><int>0x036F</int></range></charset>
+    </edit>
   </match>
 </fontconfig>
 )";
@@ -100,11 +111,12 @@ void configureFonts() {
   Fonts& f = fonts();
   if (f.context) return;
   FcConfig* config = FcConfigCreate();
+  // The rules first: the scan rule applies while the files are added.
+  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSynthetic), FcTrue);
   for (const char* file : kFontFiles) {
     if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file)))
       std::fprintf(stderr, "rt::text: font file missing: %s\n", file);
   }
-  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSynthetic), FcTrue);
 
   // The process-wide configuration: nothing in the runtime draws text any
   // other way, and the font map made next reads it.

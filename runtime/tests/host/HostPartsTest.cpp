@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <SDL2/SDL_keycode.h>
 
 #include "rt/events/MouseEvent.h"
@@ -64,7 +66,8 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RefusesUnusableArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--size", "1024"}, {"--size", "0x10"}, {"--size", "axb"}, {"--profile", "iphone"}, {"--seed", "-1"},
-      {"--run-ms", "soon"}, {"--run-ms", "86400001"}, {"--run-ms", "1e300"}, {"--resources"}, {"--bogus"}, {"extra"}, {"--script", ""}};
+      {"--run-ms", "soon"}, {"--run-ms", "86400001"}, {"--run-ms", "1e300"}, {"--resources"}, {"--bogus"}, {"extra"}, {"--script", ""},
+      {"--rank-server", "ftp://x"}, {"--rank-server", "127.0.0.1:8765"}, {"--rank-key-file"}};
   for (const auto& args : bad) {
     auto r = CommandLine::parse(args);
     EXPECT_FALSE(r.options) << args[0];
@@ -90,6 +93,26 @@ TEST(CommandLine, ResolvesDefaultFoldersAndRefusesAMissingResourceRoot) {
   EXPECT_NE(CommandLine::resolve(missing, {src}, env), "");
   AppOptions none;
   EXPECT_NE(CommandLine::resolve(none, {"/nowhere"}, env), "");
+}
+
+TEST(CommandLine, TheLeaderboardKeyComesFromAFile) {
+  std::string src = KELVARA_SOURCE_ROOT;
+  auto env = [](const char*) -> const char* { return nullptr; };
+  auto r = CommandLine::parse({"--rank-server", "http://127.0.0.1:8765", "--rank-key-file", "/nowhere/key"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->rankServer, "http://127.0.0.1:8765");
+  AppOptions o = *r.options;
+  o.storage = o.documents = "/tmp";
+  std::string err = CommandLine::resolve(o, {src}, env);
+  EXPECT_NE(err, "");
+  EXPECT_EQ(err.find("12345678"), std::string::npos);
+  std::string file = testing::TempDir() + "/rank.key";
+  { std::ofstream(file) << "12345678\r\n"; }
+  AppOptions k = *r.options;
+  k.rankKeyFile = file;
+  k.storage = k.documents = "/tmp";
+  EXPECT_EQ(CommandLine::resolve(k, {src}, env), "");
+  EXPECT_EQ(k.rankKey, "12345678") << "line breaks at the end dropped";
 }
 
 }  // namespace

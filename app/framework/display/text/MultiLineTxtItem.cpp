@@ -5,6 +5,8 @@ namespace framework::display::text {
 void MultiLineTxtItem::build() {
   UIGameBase::build();
   _txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildByName("_txt")));
+  // A skin that is itself a text field arrives as a holder of that one field.
+  if (!_txt && content->numChildren() == 1) _txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildAt(0)));
   if (!_txt) return;
   _txt->setWordWrap(true);
   _txt->setMultiline(true);

@@ -1,5 +1,6 @@
 #pragma once
 // A word-wrapped label that fits its height to the text and stays centred.
+// Its skin is a holder with a text field "_txt", or a text field itself.
 #include <string>
 
 #include "framework/display/ui/UIGameBase.h"

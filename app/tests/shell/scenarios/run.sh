@@ -27,7 +27,7 @@ has map.dump 'name="setting_btn"'
 has map.dump 'text="句子过桥"'
 hasnt map.dump 'AppStartMovie'
 has map.log 'ads.showBanner'
-has map.log 'rank.registerRank id=13'
+has map.dump 'name="tipsLayer"'  # the leaderboard started: its layers stand on the stage
 has map.log 'play sound_b_bg2'
 
 [ "$(run walk 1024x768 walk.txt)" = 0 ] || fail "walk run"
@@ -84,6 +84,7 @@ has nomore.settings.dump 'name="board_btn" .* alpha=1'
 has nomore.game.dump 'Kva_skarnow name="" x=0 y=0'
 params norank '{"useRank":"false"}'
 has norank.settings.dump 'name="board_btn" .* alpha=0.5'
+hasnt norank.map.dump 'name="tipsLayer"'
 has norank.settings.dump 'name="more_btn" .* alpha=0.5'
 # Advertising off: no interstitial after a game's result either (the fish shooting's
 # all-miss play, with no advertisement to close).

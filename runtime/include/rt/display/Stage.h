@@ -47,6 +47,13 @@ class Stage : public DisplayObjectContainer {
   // listener prevented the default action.
   bool keyDown(unsigned keyCode, unsigned charCode = 0);
   bool keyUp(unsigned keyCode, unsigned charCode = 0);
+  // Typing into the input field that has the focus (a press on an input field
+  // gives it the focus, a press elsewhere takes it away): text is appended up
+  // to the field's character limit, and the field dispatches "change". False
+  // when no input field has the focus.
+  bool textInput(const std::string& utf8);
+  bool deleteBackward();
+  bool editingText() const;
 
   double pointerX() const { return px_; }
   double pointerY() const { return py_; }

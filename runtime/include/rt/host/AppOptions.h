@@ -21,6 +21,9 @@ struct AppOptions {
   std::string screenshot;              // PNG written after runMs ("" none)
   std::int64_t runMs = 3000;           // headless run length; in a window only when runMsSet
   bool runMsSet = false;
+  std::string rankServer;              // the leaderboard service ("" the build's setting)
+  std::string rankKeyFile;             // file holding the leaderboard key text ("" the build's)
+  std::string rankKey;                 // read from rankKeyFile by resolve(); never printed
 };
 
 }  // namespace rt::host

@@ -3,6 +3,7 @@
 //   kelvara [--headless] [--size WxH] [--profile android|pc|ipad]
 //           [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]
 //           [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]
+//           [--rank-server URL] [--rank-key-file FILE]
 // --script and --screenshot run headless; in a window --run-ms N closes it
 // after N ms of real time (smoke tests).
 #include <functional>

@@ -7,6 +7,12 @@
 // frame, which each input call then runs: press, move and release take one
 // frame each (a press first moves the pointer there, as a finger does); tap
 // is a press and a release (two frames).
+//
+// The virtual clock runs ahead of the network: while an HTTP transfer is
+// active, advance() lets each frame wait up to NET_WAIT_MS of real time for
+// its sockets, so loads from a local server arrive within a few frames. The
+// system browser is not opened: each address is recorded in the call log as
+// "browser.open url=ADDRESS".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +36,8 @@ class HeadlessHost {
   HeadlessAudio& audio() { return *audio_; }
   CairoRenderer& renderer() { return *renderer_; }
 
-  void advance(std::int64_t ms) { runtime_->advance(ms); }
+  static constexpr int NET_WAIT_MS = 10;
+  void advance(std::int64_t ms);
   void stepFrame() { runtime_->stepFrame(); }
   void stepFrames(int n);
 
@@ -41,6 +48,8 @@ class HeadlessHost {
   // A device key (Keyboard::BACK, Keyboard::MENU, or any key code): down and
   // up, a frame each, with the back key's default action.
   void key(unsigned keyCode, unsigned charCode = 0);
+  // Text typed into the focused input field (a frame).
+  void typeText(const std::string& utf8);
 
   // Focus notices as a window would send them (a frame each).
   void activate();

@@ -1,0 +1,19 @@
+#include "games/hoddrim/display/EffectDice.h"
+
+namespace games::hoddrim::display {
+
+void EffectDice::setData(const rt::Value& v) {
+  EffectBase::setData(v);
+  faceSet_ = false;
+}
+
+void EffectDice::update() {
+  if (!faceSet_)
+    if (auto* face = getClipByName("num_mc")) {
+      face->gotoAndStop(static_cast<int>(data().toInt()));
+      faceSet_ = true;
+    }
+  EffectBase::update();
+}
+
+}  // namespace games::hoddrim::display

@@ -1,0 +1,86 @@
+#include "games/hoddrim/scene/SceneSelectMap.h"
+
+#include "framework/manager/GameController.h"
+#include "framework/manager/GameManager.h"
+#include "framework/utils/LangUtil.h"
+#include "framework/utils/UIUtil.h"
+#include "framework/vo/AppVO.h"
+#include "games/hoddrim/display/EffectTips.h"
+#include "games/hoddrim/scene/SceneGame.h"
+#include "games/hoddrim/scene/SceneSelectPlayer.h"
+#include "games/hoddrim/utils/LangUtil.h"
+#include "games/hoddrim/vo/GameVO.h"
+
+namespace games::hoddrim::scene {
+
+using framework::display::ui::Skin;
+using framework::display::ui::UIButton;
+using framework::manager::GameController;
+using framework::manager::GameManager;
+
+void SceneSelectMap::build() {
+  UISceneBase::build();
+  framework::utils::UIUtil::builderList<display::MapButton>(content.get(), buttons, "map", 1, 4);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->id = static_cast<int>(i) + 1;
+    buttons[i]->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onMap);
+  }
+  start_btn = framework::utils::create<UIButton>(Skin(getChildByName("start_btn")));
+  back_btn = framework::utils::create<UIButton>(Skin(getChildByName("back_btn")));
+  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onStart);
+  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onBack);
+  name_mc = getChildByName("name_mc");
+  framework::utils::UIUtil::close(name_mc);
+}
+
+int SceneSelectMap::selected() const {
+  for (auto& b : buttons)
+    if (b->selected()) return b->id;
+  return 0;
+}
+
+void SceneSelectMap::onMap(rt::MouseEvent& e) {
+  for (auto& b : buttons)
+    if (b->content.get() == e.currentTarget()) {
+      GameManager::I()->startSound("hdm.s_chose");
+      for (auto& other : buttons) other->setSelected(other == b);
+      return;
+    }
+}
+
+void SceneSelectMap::onStart(rt::MouseEvent&) {
+  GameManager::I()->startBoxSound("click");
+  int id = selected();
+  if (id == 0) {
+    GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), std::nullopt,
+                                    utils::LangUtil::TIPS_ONE_MAP, 3);
+    return;
+  }
+  vo::GameVO::I()->mapVO = rt::make<vo::MapVO>(id);
+  onQuestionsLoaded();
+}
+
+void SceneSelectMap::onQuestionsLoaded() { GameController::I()->showScene<SceneGame>(); }
+
+void SceneSelectMap::onQuestionsFailed() { framework::vo::AppVO::showTips(framework::utils::LangUtil::LOAD_QUESTION_ERROR); }
+
+void SceneSelectMap::onBack(rt::MouseEvent&) {
+  GameManager::I()->startBoxSound("click");
+  GameController::I()->showScene<SceneSelectPlayer>();
+}
+
+void SceneSelectMap::destory() {
+  if (destored) return;
+  for (auto& b : buttons) {
+    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onMap);
+    b->destory();
+  }
+  buttons.clear();
+  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onStart);
+  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onBack);
+  start_btn->destory();
+  back_btn->destory();
+  UISceneBase::destory();
+}
+
+}  // namespace games::hoddrim::scene

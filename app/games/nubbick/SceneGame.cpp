@@ -1,0 +1,205 @@
+#include "games/nubbick/SceneGame.h"
+
+#include <algorithm>
+
+#include "framework/manager/GameController.h"
+#include "framework/manager/GameManager.h"
+#include "framework/vo/AppVO.h"
+#include "games/nubbick/BoxEnd.h"
+#include "games/nubbick/GameSingleton.h"
+#include "games/nubbick/SceneCover.h"
+#include "rt/time/TimerQueue.h"
+
+namespace games::nubbick {
+
+using framework::display::ui::Skin;
+using framework::display::ui::UIButton;
+using framework::event::GameEvent;
+using framework::manager::GameController;
+using framework::manager::GameManager;
+
+void SceneGame::build() {
+  UISceneBase::build();
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  g->gameScore = 0;
+  queBox = framework::utils::create<QueBox>(Skin(getChildByName("queBox")));
+  infoBox = framework::utils::create<InfoBox>(Skin(getChildByName("infoBox")));
+  range = GameManager::getBoundsByClip(getChildByName("range"));
+  reset_btn = framework::utils::create<UIButton>(Skin(getChildByName("reset_btn")));
+  quit_btn = framework::utils::create<UIButton>(Skin(getChildByName("quit_btn")));
+  reset_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onReset);
+  quit_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onQuit);
+  g->canClickGrid = false;
+  GameManager::I()->canClick = false;
+  buildLevel();
+  rt::Weak<SceneGame> weak(this);
+  GameController::I()->readyStart([weak] {
+    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
+  });
+  GameManager::I()->startBGSound("nbk.s_bg");
+}
+
+void SceneGame::addListeners() {
+  UISceneBase::addListeners();
+  addListener(GameSingleton::SHOW_QUESTION, &SceneGame::onShowQuestion);
+  addListener(GameSingleton::SELECT_ANSWER, &SceneGame::onSelectAnswer);
+  addListener(GameSingleton::KILL_GRIDS, &SceneGame::onKillGrids);
+  addListener(GameSingleton::ADD_SCORE, &SceneGame::onAddScore);
+  addListener(GameSingleton::END_CHECK, &SceneGame::onEndCheck);
+  addListener(GameSingleton::END_GAME, &SceneGame::onEndGame);
+}
+
+void SceneGame::removeListeners() {
+  removeListener(GameSingleton::SHOW_QUESTION, &SceneGame::onShowQuestion);
+  removeListener(GameSingleton::SELECT_ANSWER, &SceneGame::onSelectAnswer);
+  removeListener(GameSingleton::KILL_GRIDS, &SceneGame::onKillGrids);
+  removeListener(GameSingleton::ADD_SCORE, &SceneGame::onAddScore);
+  removeListener(GameSingleton::END_CHECK, &SceneGame::onEndCheck);
+  removeListener(GameSingleton::END_GAME, &SceneGame::onEndGame);
+  UISceneBase::removeListeners();
+}
+
+void SceneGame::buildLevel() {
+  if (map) {
+    rt::Ref<Map> old = std::move(map);
+    old->destory();
+  }
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  infoBox->setLevel(g->curLevel);
+  map = framework::utils::create<Map>(MapVO::createMap(g->curLevel), range);
+  if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMap"))) c->addChild(map->content);
+}
+
+void SceneGame::startPlay() {
+  GameManager::I()->startSound("nbk.s_level");
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  g->canClickGrid = true;
+  GameManager::I()->canClick = true;
+  lastScore = g->gameScore;
+}
+
+void SceneGame::addScore(int v, std::optional<rt::Point> at) {
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  g->gameScore = std::max(0, g->gameScore + v);
+  infoBox->setScore(g->gameScore);
+  if (at) GameController::I()->showScoreEffect(content.get(), v, at);
+}
+
+void SceneGame::onShowQuestion(GameEvent&) {
+  GameSingleton::I()->canClickGrid = false;
+  queBox->showQuestion();
+  infoBox->setVisible(false);
+}
+
+void SceneGame::onSelectAnswer(GameEvent& e) {
+  rt::Ref<SceneGame> self(this);
+  if (e.data.toBool()) {
+    queBox->hide();
+    infoBox->setVisible(true);
+    GameController::I()->showRightWrong(true);
+    map->killGrids();
+  } else {
+    addScore(GameSingleton::subScoreCount, framework::vo::AppVO::CENTER_POINT());
+    GameController::I()->showRightWrong(false);
+  }
+}
+
+void SceneGame::onKillGrids(GameEvent&) {
+  rt::Ref<SceneGame> self(this);
+  GameManager::I()->startSound("nbk.s_click");
+  GameSingleton::I()->canClickGrid = false;
+  map->killGrids();
+}
+
+void SceneGame::onAddScore(GameEvent& e) {
+  int n = static_cast<int>(e.data.toInt());
+  addScore(GameSingleton::addScoreCount * n * n);
+}
+
+void SceneGame::onEndCheck(GameEvent&) {
+  GameSingleton::I()->canClickGrid = true;
+  if (map && map->dudu) map->dudu->setStatus(1);
+}
+
+void SceneGame::onEndGame(GameEvent& e) { endLevel(e.data.toBool()); }
+
+void SceneGame::endLevel(bool passed) {
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  g->canClickGrid = false;
+  GameManager::I()->canClick = false;
+  clearDelay();
+  if (!passed) {
+    later(1000, &SceneGame::doReset);
+    return;
+  }
+  if (g->curLevel > g->passLevel) {
+    g->passLevel = g->curLevel;
+    g->save();
+  }
+  if (g->curLevel < GameSingleton::totalLevel) {
+    g->curLevel += 1;
+    later(2000, &SceneGame::nextLevel);
+  } else {
+    later(2000, &SceneGame::endGame);
+  }
+}
+
+void SceneGame::later(int ms, void (SceneGame::*step)()) {
+  rt::Weak<SceneGame> weak(this);
+  delay = rt::setTimeout(
+      [weak, step] {
+        rt::Ref<SceneGame> s = weak.lock();
+        if (!s || s->isDestored()) return;
+        s->delay = 0;
+        ((*s).*step)();
+      },
+      ms);
+}
+
+void SceneGame::nextLevel() {
+  buildLevel();
+  startPlay();
+}
+
+void SceneGame::doReset() {
+  rt::Ref<GameSingleton> g = GameSingleton::I();
+  g->gameScore = lastScore;
+  infoBox->setScore(lastScore);
+  map->reset();
+  queBox->hide();
+  infoBox->setVisible(true);
+  startPlay();
+}
+
+void SceneGame::endGame() {
+  GameController::I()->showBox<BoxEnd>();
+  GameManager::I()->stopSound("nbk.s_bg");
+  GameManager::I()->startBoxSound("win");
+}
+
+void SceneGame::onReset(rt::MouseEvent&) {
+  if (!GameManager::I()->canClick) return;
+  doReset();
+}
+
+void SceneGame::onQuit(rt::MouseEvent&) {
+  if (!GameManager::I()->canClick) return;
+  GameManager::I()->startBoxSound("click");
+  GameController::I()->showScene<SceneCover>();
+}
+
+void SceneGame::destory() {
+  if (destored) return;
+  rt::Ref<SceneGame> self(this);
+  GameManager::I()->stopSound("nbk.s_bg");
+  reset_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onReset);
+  quit_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onQuit);
+  reset_btn->destory();
+  quit_btn->destory();
+  queBox->destory();
+  infoBox->destory();
+  if (map) map->destory();
+  UISceneBase::destory();
+}
+
+}  // namespace games::nubbick

@@ -1,0 +1,29 @@
+#include "games/quillop/scene/SceneCover.h"
+
+#include "framework/manager/GameController.h"
+#include "framework/manager/GameManager.h"
+#include "games/quillop/scene/SceneDifficult.h"
+
+namespace games::quillop::scene {
+
+using framework::display::ui::Skin;
+
+void SceneCover::build() {
+  UISceneBase::build();
+  start_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("start_btn")));
+  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
+}
+
+void SceneCover::onStart(rt::MouseEvent&) {
+  framework::manager::GameManager::I()->startBoxSound("click");
+  framework::manager::GameController::I()->showScene<SceneDifficult>();
+}
+
+void SceneCover::destory() {
+  if (destored) return;
+  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
+  start_btn->destory();
+  UISceneBase::destory();
+}
+
+}  // namespace games::quillop::scene
