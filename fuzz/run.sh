@@ -22,7 +22,8 @@ cmake --build "$BUILD" -j4 --target "${targets[@]/#/fuzz_}"
 run_one() {
   local t=$1 out=$BUILD/fuzzing
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t" "$out/logs"
-  local dict=() start=$SECONDS
+  local dict=() start=$SECONDS before
+  before=$(find "$out/artifacts/$t" -type f | wc -l)
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   # A hang is one input over 10 s; a blow-up is over 2 GB resident or 1 GB in one allocation.
   "$BUILD/fuzz/fuzz_$t" "$out/corpus/$t" "fuzz/corpus/$t" "${dict[@]}" \
@@ -30,9 +31,9 @@ run_one() {
     -artifact_prefix="$out/artifacts/$t/" >"$out/logs/$t.log" 2>&1 || true
   local execs found
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/logs/$t.log" | awk '{print $2}' | tail -1)
-  found=$(find "$out/artifacts/$t" -type f | wc -l)
+  found=$(($(find "$out/artifacts/$t" -type f | wc -l) - before))
   # libFuzzer stops at its first finding, so the time is the time it ran.
-  echo "$t: ${execs:-?} executions in $((SECONDS - start)) s, $found finding(s) in $out/artifacts/$t" |
+  echo "$t: ${execs:-?} executions in $((SECONDS - start)) s, $found new finding(s) in $out/artifacts/$t" |
     tee -a "$out/logs/summary.txt"
 }
 
