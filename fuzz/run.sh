@@ -37,10 +37,8 @@ run_one() {
     tee -a "$out/logs/summary.txt"
 }
 
-pids=()
 for t in "${targets[@]}"; do
   run_one "$t" &
-  pids+=($!)
   while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n || true; done
 done
 wait
