@@ -9,12 +9,13 @@ chosen, go_btn, close_btn), plus the shared buttons "ac.*". The games' code
 configures app/games/arithcover/ with the same names.
 Run: python3 assets/arithcover/build.py
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TEXT = "#3A2E2A"
-PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (PANEL_STYLE, PRIMARY, SECONDARY, TEXT, button, countryside, pressable, shade, text,  # noqa: E402
+                    title_panel, write_library)
 
 # title, prefix, accent, figures, Chinese name, English name, difficulty as "scene" or "box", backdrop
 GAMES = [
@@ -32,57 +33,19 @@ LEVELS = [
 LEVEL_COLOURS = [("#66BB6A", "#43A047", "#2E7D32"), ("#FFA726", "#FB8C00", "#C66900"), ("#EF5350", "#E53935", "#B71C1C")]
 
 
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
-
-
-def text(box, s, size=32, color=TEXT, align="center", bold=False):
-    t = {"box": box, "size": size, "color": color, "align": align, "text": s}
-    if bold:
-        t["bold"] = True
-    return t
-
-
-def button(fill, pressed, outline, label, w=260, h=88, size=32):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    rect = [-w / 2, -h / 2, w, h, h / 2]
-    face = lambda f, dy, at: {"at": at, "y": dy, "shape": {"roundRect": rect, "fill": f, "stroke": outline, "strokeWidth": 4}}
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [face(fill, 0, 1), face(pressed, 4, 2)]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-w / 2, -size * 0.7, w, size * 1.4], label, size, "#FFFFFF", bold=True)},
-            {"at": 2, "y": 4}]},
-    ]}
-
-
 def close_button():
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 4, "shape": {"circle": [0, 0, 30], "fill": "#1D6FA5"}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"circle": [0, 0, 30], "fill": "#4CB5F5", "stroke": "#1D6FA5", "strokeWidth": 4}},
-            {"at": 2, "y": 3, "shape": {"circle": [0, 0, 30], "fill": "#2E8FD0", "stroke": "#1D6FA5", "strokeWidth": 4}}]},
-        {"name": "cross", "keys": [
-            {"at": 1, "shape": {"path": "M -13 -9 L -9 -13 L 0 -4 L 9 -13 L 13 -9 L 4 0 L 13 9 L 9 13 L 0 4 L -9 13 L -13 9 L -4 0 Z",
-                                "fill": "#FFFFFF"}},
-            {"at": 2, "y": 3}]},
-    ]}
+    """The box's round close button: a white cross on a blue disc."""
+    fill, pressed, outline = SECONDARY
+    disc = lambda f: {"circle": [0, 0, 30], "fill": f, "stroke": outline, "strokeWidth": 4}
+    cross = {"path": "M -13 -9 L -9 -13 L 0 -4 L 9 -13 L 13 -9 L 4 0 L 13 9 L 9 13 L 0 4 L -9 13 L -13 9 L -4 0 Z",
+             "fill": "#FFFFFF"}
+    return pressable(4, {"circle": [0, 0, 30], "fill": outline}, disc(fill), disc(pressed),
+                     [("cross", {"at": 1, "shape": cross})], dy=3)
 
 
 def backdrop(accent, kind):
     """Sky in a light tint of the accent, soft clouds, and land or floating bubbles."""
-    light, mid = shade(accent, 0.82), shade(accent, 0.55)
-    layers = [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "cloud1", "x": 170, "y": 120, "shape": [{"ellipse": [0, 0, 90, 34], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
-        {"name": "cloud2", "x": 860, "y": 190, "shape": [{"ellipse": [0, 0, 110, 40], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "land", "shape": {"path": "M 0 660 C 250 610 420 700 620 650 C 800 610 900 640 1024 630 L 1024 768 L 0 768 Z",
-                                   "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
-    ]
+    layers = countryside(accent, 0.55)
     if kind == "bubbles":
         spots = [(80, 330, 26), (300, 560, 18), (720, 560, 22), (950, 360, 30), (610, 80, 16), (420, 90, 12)]
         layers.append({"name": "bubbles", "shape": [
@@ -91,17 +54,8 @@ def backdrop(accent, kind):
     return layers
 
 
-def title_panel(accent, cn, en, y=200):
-    return [
-        {"name": "title_shadow", "x": 512, "y": y + 8, "shape": {"roundRect": [-330, -95, 660, 190, 32], "fill": "#00000022"}},
-        {"name": "title_panel", "x": 512, "y": y, "shape": dict(PANEL, roundRect=[-330, -95, 660, 190, 32], stroke=accent, strokeWidth=6)},
-        {"name": "title_txt", "x": 512, "y": y, "text": text([-320, -78, 640, 90], cn, 64, shade(accent, -0.35), bold=True)},
-        {"name": "subtitle_txt", "x": 512, "y": y, "text": text([-320, 20, 640, 40], en, 28, TEXT)},
-    ]
-
-
 def cover(accent, figs, cn, en, kind):
-    layers = backdrop(accent, kind) + title_panel(accent, cn, en)
+    layers = backdrop(accent, kind) + title_panel(accent, cn, en, shade(accent, -0.35))
     layers += [
         {"name": "figure1", "emoji": figs[0], "size": 150, "x": 170, "y": 480},
         {"name": "figure2", "emoji": figs[1], "size": 120, "x": 860, "y": 490},
@@ -145,7 +99,7 @@ def level_card(i):
 def scene_difficult(prefix, accent, figs, kind):
     layers = backdrop(accent, kind)
     layers += [
-        {"name": "title_panel", "x": 512, "y": 96, "shape": dict(PANEL, roundRect=[-260, -58, 520, 116, 28], stroke=accent, strokeWidth=6)},
+        {"name": "title_panel", "x": 512, "y": 96, "shape": dict(PANEL_STYLE, roundRect=[-260, -58, 520, 116, 28], stroke=accent, strokeWidth=6)},
         {"name": "title_txt", "x": 512, "y": 96, "text": text([-250, -48, 500, 60], "选一选难度", 44, shade(accent, -0.35), bold=True)},
         {"name": "subtitle_txt", "x": 512, "y": 96, "text": text([-250, 12, 500, 34], "Choose a level", 24, TEXT)},
     ]
@@ -185,7 +139,7 @@ def level_toggle(i, accent):
 def box_difficult(prefix, accent):
     layers = [
         {"name": "shadow", "x": 8, "y": 10, "shape": {"roundRect": [-330, -230, 660, 460, 32], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": dict(PANEL, roundRect=[-330, -230, 660, 460, 32], stroke=accent, strokeWidth=6)},
+        {"name": "panel", "shape": dict(PANEL_STYLE, roundRect=[-330, -230, 660, 460, 32], stroke=accent, strokeWidth=6)},
         {"name": "title_txt", "text": text([-300, -212, 600, 56], "选一选难度", 42, shade(accent, -0.35), bold=True)},
         {"name": "subtitle_txt", "text": text([-300, -158, 600, 32], "Choose a level, then tap Go", 22, TEXT)},
     ]
@@ -198,8 +152,8 @@ def box_difficult(prefix, accent):
 
 def main():
     s = {
-        "ac.btn_start": button("#FF8A3D", "#E06B1F", "#C9581A", "开始游戏", 280, 96),
-        "ac.btn_go": button("#FF8A3D", "#E06B1F", "#C9581A", "开始 Go!", 240, 80),
+        "ac.btn_start": button(PRIMARY, "开始游戏", 280, 96, rest_y=True),
+        "ac.btn_go": button(PRIMARY, "开始 Go!", 240, 80, rest_y=True),
         "ac.btn_close": close_button(),
     }
     for title, prefix, accent, figs, cn, en, choice, kind in GAMES:
@@ -212,9 +166,7 @@ def main():
             for i in range(3):
                 s["%s.level_item%d" % (prefix, i + 1)] = level_toggle(i, accent)
             s[prefix + ".box_difficult"] = box_difficult(prefix, accent)
-    with open(os.path.join(HERE, "arithcover.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "ac", "symbols": s}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "arithcover.lib.json"), "ac", s)
 
 
 if __name__ == "__main__":

@@ -7,29 +7,23 @@ the box sounds "sound_b_*". Frame counts are part of the contract the tests
 check (b_right and b_wrong 20 frames, b_ready 72, digits 12).
 Run: python3 assets/framework/build.py
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-from synth import RATE, note, sine, triangle, write  # noqa: E402
-
-PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
-TEXT = "#3A2E2A"
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import PANEL_STYLE, TEXT, holder, pressable, write_library  # noqa: E402
+from soundkit import RATE, Sounds, note, sine, triangle  # noqa: E402
 
 
 def button(fill, pressed, outline, label):
     """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    face = lambda f, dy: {"at": 0, "y": dy, "shape": {"roundRect": [-100, -36, 200, 72, 24], "fill": f, "stroke": outline, "strokeWidth": 4}}
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": [-100, -36, 200, 72, 24], "fill": outline}},
-        {"name": "face", "keys": [dict(face(fill, 0), at=1), dict(face(pressed, 4), at=2)]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": {"box": [-100, -22, 200, 44], "size": 32, "color": "#FFFFFF", "align": "center", "bold": True, "text": label}},
-            {"at": 2, "y": 4}]},
-    ]}
+    face = lambda f: {"roundRect": [-100, -36, 200, 72, 24], "fill": f, "stroke": outline, "strokeWidth": 4}
+    label_key = {"at": 1, "text": {"box": [-100, -22, 200, 44], "size": 32, "color": "#FFFFFF", "align": "center",
+                                   "bold": True, "text": label}}
+    return pressable(6, {"roundRect": [-100, -36, 200, 72, 24], "fill": outline}, face(fill), face(pressed),
+                     [("label_txt", label_key)], rest_y=True)
 
 
 def digits(size, color, outline):
@@ -71,21 +65,17 @@ def pop_effect(mark, color, dark, shake):
 
 def library():
     s = {}
-    s["b_back_btn"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 5, "shape": {"circle": [0, 0, 40], "fill": "#2E8FD0"}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"circle": [0, 0, 40], "fill": "#4CB5F5", "stroke": "#2E8FD0", "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"circle": [0, 0, 40], "fill": "#2E8FD0", "stroke": "#1D6FA5", "strokeWidth": 4}}]},
-        {"name": "arrow", "keys": [
-            {"at": 1, "shape": {"polygon": [-20, 0, 4, -20, 4, -9, 20, -9, 20, 9, 4, 9, 4, 20], "fill": "#FFFFFF"}},
-            {"at": 2, "y": 4}]},
-    ]}
+    s["b_back_btn"] = pressable(
+        5, {"circle": [0, 0, 40], "fill": "#2E8FD0"},
+        {"circle": [0, 0, 40], "fill": "#4CB5F5", "stroke": "#2E8FD0", "strokeWidth": 4},
+        {"circle": [0, 0, 40], "fill": "#2E8FD0", "stroke": "#1D6FA5", "strokeWidth": 4},
+        [("arrow", {"at": 1, "shape": {"polygon": [-20, 0, 4, -20, 4, -9, 20, -9, 20, 9, 4, 9, 4, 20], "fill": "#FFFFFF"}})])
     s["b_box"] = {"kind": "sprite", "children": [{"name": "back_btn", "symbol": "b_back_btn", "x": 60, "y": 56}]}
     s["b_btn_yes"] = button("#FF8A3D", "#E06B1F", "#C9611F", "离开")
     s["b_btn_no"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "继续玩")
     s["box_exit"] = {"kind": "sprite", "children": [
         {"name": "shadow", "x": 6, "y": 8, "shape": {"roundRect": [-280, -170, 560, 340, 24], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": dict(PANEL, roundRect=[-280, -170, 560, 340, 24])},
+        {"name": "panel", "shape": dict(PANEL_STYLE, roundRect=[-280, -170, 560, 340, 24])},
         {"name": "door", "emoji": "🚪", "size": 72, "y": -92},
         {"name": "title_txt", "text": {"box": [-260, -40, 520, 60], "size": 36, "color": TEXT, "align": "center", "bold": True,
                                        "text": "要离开游戏吗？"}},
@@ -103,7 +93,7 @@ def library():
                                 "fill": "#43C463", "stroke": "#FFFFFF", "strokeWidth": 2}},
             {"at": 2, "shape": {"rect": [-14, -4, 28, 8], "fill": "#F25C54", "stroke": "#FFFFFF", "strokeWidth": 2}}]},
     ]}
-    s["b_holder"] = {"kind": "sprite", "children": []}
+    s["b_holder"] = holder()
     s["b_score_fly"] = {"kind": "sprite", "children": [
         {"name": "sign", "symbol": "b_sign", "x": -30, "y": 0},
         {"name": "containerScore", "symbol": "b_holder", "x": 0, "y": 0},
@@ -127,13 +117,11 @@ def library():
     s["b_spinner"] = {"kind": "clip", "frames": 12, "layers": [
         {"name": "dots", "keys": [{"at": 1, "tween": True, "shape": dots}, {"at": 12, "rotation": 330}]}]}
     s["b_loading"] = {"kind": "sprite", "children": [
-        {"name": "panel", "shape": dict(PANEL, roundRect=[-110, -90, 220, 180, 24])},
+        {"name": "panel", "shape": dict(PANEL_STYLE, roundRect=[-110, -90, 220, 180, 24])},
         {"name": "circle_mc", "symbol": "b_spinner", "y": -20},
         {"name": "loading_txt", "text": {"box": [-100, 34, 200, 40], "size": 28, "color": TEXT, "align": "center", "bold": True, "text": ""}},
     ]}
-    for name, ms in SOUNDS.items():
-        s["sound_b_" + name] = {"kind": "sound", "file": "sound_b_%s.wav" % name, "length": ms}
-    return {"prefix": "b", "symbols": s}
+    return s
 
 
 def buzz(freq, ms, level=0.3):
@@ -158,15 +146,13 @@ def sounds():
     }
 
 
-SOUNDS = {name: round(len(samples) * 1000 / RATE) for name, samples in sounds().items()}
-
-
 def main():
+    symbols = library()
+    out = Sounds(HERE, lengths=True)
     for name, samples in sounds().items():
-        write(os.path.join(HERE, "sound_b_%s.wav" % name), samples)
-    with open(os.path.join(HERE, "framework.lib.json"), "w", encoding="utf-8") as f:
-        json.dump(library(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        out.wav("sound_b_" + name, samples)
+    symbols.update(out.symbols)
+    write_library(os.path.join(HERE, "framework.lib.json"), "b", symbols)
 
 
 if __name__ == "__main__":

@@ -12,21 +12,18 @@ card's origin and lands on it. The Chinese cards stand centred on the left edge
 of "rangeCard", so that placeholder starts at the column's middle line.
 Run: python3 assets/glenquist/build_play.py
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import BORDER, PANEL, TEXT, emoji, placeholder, text, write_library  # noqa: E402
+from soundkit import Sounds, melody, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#5C6BC0"
 DARK = "#3949AB"
 DEEP = "#283593"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
 WOOD = "#A1673A"
 
 PIC = (404, 424, 600, 480)    # the picture's centre in containerPicture, and its size
@@ -38,20 +35,6 @@ CN_CARD = (250, 84)
 ROWS_TOP, ROWS_H = 136, 576   # rows at top + h/6 (r + 1): 232 ... 616, level with the English rows
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False, wrap=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if wrap:
-        d["wrap"] = True
-        d["multiline"] = True
-    return d
-
-
-def emoji(name, e, size, x, y):
-    return {"name": name, "emoji": e, "size": size, "x": x, "y": y}
 
 
 def cards():
@@ -134,8 +117,7 @@ def scene_game():
         {"name": "title_txt", "text": text([470, 28, 250, 48], "看图识单词", 32, "#FFFFFF", bold=True)},
         {"name": "score_label", "text": text([750, 4, 240, 30], "得分 Score", 22, "#FFFFFF", bold=True)},
         {"name": "score_mc", "symbol": "wk.holder", "x": CN_X, "y": 66},
-        {"name": "rangeCard", "x": CN_X, "y": ROWS_TOP,
-         "shape": {"rect": [0, 0, 1024 - CN_X - 20, ROWS_H], "fill": "#FFFFFF"}, "alpha": 0},
+        placeholder("rangeCard", CN_X, ROWS_TOP, 1024 - CN_X - 20, ROWS_H),
         {"name": "frame_emoji", "emoji": "🖼️", "size": 56, "x": 56, "y": 726},
         {"name": "flower1", "emoji": "🌷", "size": 44, "x": 700, "y": 728},
         {"name": "flower2", "emoji": "🌼", "size": 40, "x": 960, "y": 730},
@@ -244,30 +226,17 @@ def pictures():
     ])
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine):
-    return synth.note(freq, ms, fn, level, 3)
-
-
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
+    out = Sounds(HERE)
     # Right: a rising chime; wrong: a low soft buzz.
-    put("glq.s_right", tone(783.99, 50, 0.35, synth.triangle) + tone(1046.5, 50, 0.35, synth.triangle)
-        + tone(1318.5, 45, 0.35, synth.triangle))
-    put("glq.s_wrong", [s * (1 + 0.3 * math.sin(i / 40)) for i, s in
-                        enumerate(tone(174.6, 70, 0.4, synth.triangle) + tone(146.8, 75, 0.4, synth.triangle))])
+    out.wav("glq.s_right", tone(783.99, 50, 0.35, triangle) + tone(1046.5, 50, 0.35, triangle)
+            + tone(1318.5, 45, 0.35, triangle))
+    out.wav("glq.s_wrong", [s * (1 + 0.3 * math.sin(i / 40)) for i, s in
+                            enumerate(tone(174.6, 70, 0.4, triangle) + tone(146.8, 75, 0.4, triangle))])
     # A music-box loop in C major, 4 s: sixteen notes of 250 ms.
-    loop = []
-    for f in [523.3, 659.3, 784.0, 659.3, 587.3, 698.5, 880.0, 698.5,
-              523.3, 659.3, 784.0, 1046.5, 987.8, 784.0, 587.3, 493.9]:
-        loop += synth.note(f, 250, synth.sine, 0.14, 6)
-    put("glq.s_bg", loop)
-    return out
+    out.wav("glq.s_bg", melody([523.3, 659.3, 784.0, 659.3, 587.3, 698.5, 880.0, 698.5,
+                                523.3, 659.3, 784.0, 1046.5, 987.8, 784.0, 587.3, 493.9], 250, sine, 0.14, 6))
+    return out.symbols
 
 
 def main():
@@ -276,9 +245,7 @@ def main():
     scene_game()
     pictures()
     S.update(sounds())
-    with open(os.path.join(HERE, "glenquist_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "glq", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "glenquist_play.lib.json"), "glq", S)
 
 
 if __name__ == "__main__":

@@ -13,14 +13,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import BORDER, TEXT, panel, text, write_library, write_names  # noqa: E402
+from soundkit import Sounds, melody, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#F48FB1"
 ACCENT_DARK = "#C2577F"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
 # Initials are sky blue and point left; finals are pink and point right, as
 # the pinyin reads: initial, then final.
 INITIAL = ("#BFE6FF", "#1D6FA5")
@@ -31,19 +29,6 @@ S = {}
 
 # Pinyin is drawn in DejaVu Sans: the CJK face has empty glyphs for ǎ ǐ ǒ ǔ ǚ.
 PINYIN_FONT = "DejaVu Sans"
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False, font=None):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if font:
-        d["font"] = font
-    return d
-
-
-def panel(x, y, w, h, r=24, fill=PANEL, stroke=BORDER):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": 4}
 
 
 def wing_path(direction):
@@ -156,33 +141,20 @@ def scene_game():
         S["grm.wing%s_mini" % kind] = mini
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine):
-    return synth.note(freq, ms, fn, level, 3)
-
-
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
+    out = Sounds(HERE)
     # A level starts: a bright rising three-note call.
-    put("grm.s_level", tone(784, 70, 0.35, synth.triangle) + tone(988, 70, 0.35, synth.triangle)
-        + tone(1175, 110, 0.35, synth.triangle))
+    out.wav("grm.s_level", tone(784, 70, 0.35, triangle) + tone(988, 70, 0.35, triangle)
+            + tone(1175, 110, 0.35, triangle))
     # A wing sticks: a short rising two-note chime.
-    put("grm.s_right_one", tone(1318.5, 60, 0.35, synth.triangle) + tone(1760, 80, 0.35, synth.triangle))
+    out.wav("grm.s_right_one", tone(1318.5, 60, 0.35, triangle) + tone(1760, 80, 0.35, triangle))
     # A wrong wing: a low soft buzz.
-    put("grm.s_wrong", [s * 0.9 for s in tone(150, 140, 0.45, synth.triangle)])
+    out.wav("grm.s_wrong", [s * 0.9 for s in tone(150, 140, 0.45, triangle)])
     # A pig takes off: a quick upward run.
-    put("grm.s_right", sum((tone(f, 45, 0.3, synth.sine) for f in (659, 784, 988, 1319, 1568)), []))
+    out.wav("grm.s_right", sum((tone(f, 45, 0.3, sine) for f in (659, 784, 988, 1319, 1568)), []))
     # A light four-bar loop for the meadow: a pentatonic tune, 4 s.
-    loop = []
-    for f in [523.3, 659.3, 784, 659.3, 587.3, 784, 880, 784] * 2:
-        loop += synth.note(f, 250, synth.sine, 0.15, 12)
-    put("grm.s_bg", loop)
-    return out
+    out.wav("grm.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 784, 880, 784] * 2, 250, sine, 0.15, 12))
+    return out.symbols
 
 
 NAMES = ["grm.scene_game", "grm.pig", "grm.wing1", "grm.wing2",
@@ -194,12 +166,8 @@ def main():
     pig()
     scene_game()
     S.update(sounds())
-    with open(os.path.join(HERE, "gorrimay_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "grm", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    with open(os.path.join(HERE, "gorrimay_play.names"), "w", encoding="utf-8") as f:
-        f.write("# Linked names the flying pigs's play asks for.\n")
-        f.write("\n".join(NAMES) + "\n")
+    write_library(os.path.join(HERE, "gorrimay_play.lib.json"), "grm", S)
+    write_names(os.path.join(HERE, "gorrimay_play.names"), "Linked names the flying pigs's play asks for.", NAMES)
 
 
 if __name__ == "__main__":

@@ -5,8 +5,9 @@ Scenes (cover, help, participant and board choice, play), the four boards
 with their roads (read from app/games/hoddrim/vo/Boards.cpp), the tiles, the
 seven figures and their badges, the dice, the 83 cut-scenes, the lottery
 wheel, the quit, win and question boxes and the tip and caption panels.
-Sounds are synthesised (mono, 22050 Hz); the background loops and the spoken
-title are MP3s made by lame and espeak-ng, remade only with --sounds.
+Sounds are synthesised (mono, 22050 Hz); the background loops (encoded by
+lame) and the spoken title (tools/recordings/speech.py: espeak-ng and lame)
+are MP3s, remade only with --sounds.
 
 With --pictures LIBCHECK it also draws the pictures of the sample question
 units under lib2/que/list/ (rendered by tools/libcheck).
@@ -20,21 +21,19 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (BORDER, GREEN, PANEL, PRIMARY, RED, SECONDARY, TEXT, countryside, panel, placeholder,  # noqa: E402
+                    rect_button, shade, shadowed_panel, text, write_library, write_names)
+import artkit  # noqa: E402
+from soundkit import Sounds, encode_mp3, melody, silence, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#66BB6A"
 DARK = "#2E7D32"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
-ORANGE, ORANGE_DOWN, ORANGE_EDGE = "#FF8A3D", "#E06B1F", "#C9581A"
-BLUE, BLUE_DOWN, BLUE_EDGE = "#4CB5F5", "#2E8FD0", "#1D6FA5"
-RIGHT, WRONG = "#43C463", "#F25C54"
+ORANGE, ORANGE_DOWN, ORANGE_EDGE = PRIMARY
+BLUE, BLUE_DOWN, BLUE_EDGE = SECONDARY
 
 # id, emoji, name, colour
 FIGURES = [(1, "🐰", "小兔", "#F48FB1"), (2, "🐻", "小熊", "#A1887F"), (3, "🐼", "熊猫", "#90A4AE"),
@@ -55,58 +54,25 @@ CELLS = {2: ("🍌", "#FFE082", "前进3"), 3: ("💣", "#FFAB91", "后退2"), 4
 S = {}
 
 
-def shade(hex_colour, f):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
+def boxed(x, y, w, h, r=24, stroke=BORDER, width=4):
+    """The layers "panel_shadow" and "panel" of a box."""
+    return shadowed_panel(x, y, w, h, r, stroke, width, names=("panel_shadow", "panel"))
 
 
-def text(box, s, size=28, color=TEXT, align="center", bold=False, wrap=False):
-    t = {"box": box, "size": size, "color": color, "align": align, "text": s}
-    if bold:
-        t["bold"] = True
-    if wrap:
-        t["wrap"] = True
-        t["multiline"] = True
-    return t
-
-
-def panel(x, y, w, h, r=24, fill=PANEL, stroke=BORDER, width=4):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": width}
-
-
-def shadowed_panel(name, x, y, w, h, r=24, stroke=BORDER, width=4, fill=PANEL):
-    return [{"name": name + "_shadow", "x": 6, "y": 8, "shape": {"roundRect": [x, y, w, h, r], "fill": "#000000", "fillAlpha": 0.2}},
-            {"name": name, "shape": panel(x, y, w, h, r, fill, stroke, width)}]
-
-
-def button(fill, pressed, outline, label, w=240, h=84, size=32, icon=None):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    rect = [-w / 2, -h / 2, w, h, h / 2]
-    face = lambda f, dy, at: {"at": at, "y": dy, "shape": {"roundRect": rect, "fill": f, "stroke": outline, "strokeWidth": 4}}
-    layers = [{"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-              {"name": "face", "keys": [face(fill, 0, 1), face(pressed, 4, 2)]}]
-    tx = -w / 2
+def button(colours, label, w=240, h=84, size=32, icon=None):
+    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin;
+    an icon stands left of the label."""
+    tx = -w / 2 + h / 2 if icon else -w / 2
+    b = artkit.button(colours, label, w, h, size, box=[tx, -size * 0.7, w - (tx + w / 2), size * 1.4], rest_y=True)
     if icon:
-        layers.append({"name": "icon", "keys": [{"at": 1, "emoji": icon, "size": size + 4, "x": -w / 2 + h / 2 + 6},
-                                                {"at": 2, "emoji": icon, "size": size + 4, "x": -w / 2 + h / 2 + 6, "y": 4}]})
-        tx = -w / 2 + h / 2
-    layers.append({"name": "label_txt", "keys": [
-        {"at": 1, "text": text([tx, -size * 0.7, w - (tx + w / 2), size * 1.4], label, size, "#FFFFFF", bold=True)},
-        {"at": 2, "y": 4}]})
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": layers}
+        b["layers"].insert(2, {"name": "icon", "keys": [{"at": 1, "emoji": icon, "size": size + 4, "x": -w / 2 + h / 2 + 6},
+                                                        {"at": 2, "emoji": icon, "size": size + 4, "x": -w / 2 + h / 2 + 6, "y": 4}]})
+    return b
 
 
-def backdrop(light=None, ground="#9BD770", edge="#5FAE3E"):
-    light = light or shade(ACCENT, 0.82)
-    return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, shade(ACCENT, 0.6)]}}},
-        {"name": "cloud1", "x": 170, "y": 120, "shape": {"ellipse": [0, 0, 90, 34], "fill": "#FFFFFF", "fillAlpha": 0.8}},
-        {"name": "cloud2", "x": 860, "y": 190, "shape": {"ellipse": [0, 0, 110, 40], "fill": "#FFFFFF", "fillAlpha": 0.7}},
-        {"name": "land", "shape": {"path": "M 0 660 C 250 610 420 700 620 650 C 800 610 900 640 1024 630 L 1024 768 L 0 768 Z",
-                                   "fill": ground, "stroke": edge, "strokeWidth": 4}},
-    ]
+def backdrop():
+    """Sky in tints of the accent, two clouds, the hills."""
+    return countryside(ACCENT, 0.6, listed=False)
 
 
 def title(cn, en, y, w=560):
@@ -178,7 +144,7 @@ def boards():
             {"name": "containerPlayer", "symbol": "wk.holder"},
             {"name": "start_flag", "emoji": "🚩", "size": 26, "x": sx + 12, "y": sy - 26},
             {"name": "goal_flag", "emoji": "🏁", "size": 30, "x": gx + 12, "y": gy - 28},
-            {"name": "range", "x": left, "y": top, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0},
+            placeholder("range", left, top, w, h),
         ]}
         # the plain tile of this board
         S["hdm.grid1_%d" % bid] = {"kind": "sprite", "children": [
@@ -258,7 +224,7 @@ def cover():
 
 
 def help_page():
-    layers = backdrop() + shadowed_panel("panel", 132, 40, 760, 580, 32, ACCENT, 6)
+    layers = backdrop() + boxed(132, 40, 760, 580, 32, ACCENT, 6)
     layers.append({"name": "title_txt", "text": text([142, 60, 740, 60], "怎么玩", 44, DARK, bold=True)})
     lines = ["选好参加比赛的小伙伴和地图。", "轮到你时，点一下骰子。", "掷出几点就走几步，谁先到终点谁就赢！"]
     for i, line in enumerate(lines):
@@ -324,17 +290,11 @@ def select_map():
 
 
 def scene_game():
-    S["hdm.dice_btn"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": [-58, -58, 116, 116, 26], "fill": ORANGE_EDGE}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": [-58, -58, 116, 116, 26], "fill": ORANGE, "stroke": ORANGE_EDGE, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": [-58, -58, 116, 116, 26], "fill": ORANGE_DOWN, "stroke": ORANGE_EDGE,
-                                        "strokeWidth": 4}}]},
-        {"name": "die", "keys": [{"at": 1, "emoji": "🎲", "size": 62, "y": -12}, {"at": 2, "emoji": "🎲", "size": 62, "y": -8}]},
-        {"name": "label_txt", "keys": [{"at": 1, "text": text([-56, 22, 112, 30], "掷骰子", 22, "#FFFFFF", bold=True)},
-                                       {"at": 2, "y": 4}]},
-    ]}
-    S["hdm.quit_btn"] = button(BLUE, BLUE_DOWN, BLUE_EDGE, "结束", 150, 64, 26, "🏁")
+    S["hdm.dice_btn"] = rect_button(PRIMARY, [-58, -58, 116, 116, 26],
+                                    {"at": 1, "text": text([-56, 22, 112, 30], "掷骰子", 22, "#FFFFFF", bold=True)})
+    S["hdm.dice_btn"]["layers"].insert(2, {"name": "die", "keys": [{"at": 1, "emoji": "🎲", "size": 62, "y": -12},
+                                                                   {"at": 2, "emoji": "🎲", "size": 62, "y": -8}]})
+    S["hdm.quit_btn"] = button(SECONDARY, "结束", 150, 64, 26, "🏁")
     legend = []
     for i, t in enumerate([2, 3, 4, 5]):
         legend += [{"name": "legend%d" % (i + 1), "symbol": "hdm.grid%d" % t, "x": 912, "y": 322 + i * 50},
@@ -361,13 +321,13 @@ def scene_game():
 # ---------------------------------------------------------------- panels and effects
 
 def panels():
-    S["hdm.msg_box"] = {"kind": "sprite", "children": shadowed_panel("panel", -320, -70, 640, 140, 28, ACCENT, 5) + [
+    S["hdm.msg_box"] = {"kind": "sprite", "children": boxed(-320, -70, 640, 140, 28, ACCENT, 5) + [
         {"name": "icon", "symbol": "hdm.icon", "x": -250, "y": -10},
         {"name": "_txt", "symbol": "hdm.msg_txt", "x": -180, "y": 0},
     ]}
     S["hdm.msg_txt"] = {"kind": "sprite", "children": [
         {"name": "_txt", "text": text([0, -24, 480, 48], "", 28, TEXT, "left", True, True)}]}
-    S["hdm.effect_tips"] = {"kind": "sprite", "children": shadowed_panel("panel", -300, -80, 600, 160, 28, ORANGE, 5) + [
+    S["hdm.effect_tips"] = {"kind": "sprite", "children": boxed(-300, -80, 600, 160, 28, ORANGE, 5) + [
         {"name": "icon", "symbol": "hdm.icon", "x": -220, "y": -12},
         {"name": "_txt", "symbol": "hdm.tip_txt", "x": -150, "y": 0},
     ]}
@@ -430,11 +390,11 @@ def lottery():
                                   {"at": 12, "emoji": "⭐", "size": 56}]}]}
     S["hdm.play_mc"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
         {"name": "hub", "keys": [
-            {"at": 1, "shape": {"circle": [0, 0, 58], "fill": RIGHT, "stroke": "#2E9A4A", "strokeWidth": 5}},
-            {"at": 2, "shape": {"circle": [0, 0, 58], "fill": WRONG, "stroke": "#C0392B", "strokeWidth": 5}}]},
+            {"at": 1, "shape": {"circle": [0, 0, 58], "fill": GREEN, "stroke": "#2E9A4A", "strokeWidth": 5}},
+            {"at": 2, "shape": {"circle": [0, 0, 58], "fill": RED, "stroke": "#C0392B", "strokeWidth": 5}}]},
         {"name": "label_txt", "keys": [{"at": 1, "text": text([-56, -20, 112, 40], "开始", 32, "#FFFFFF", bold=True)},
                                        {"at": 2, "text": text([-56, -20, 112, 40], "停", 34, "#FFFFFF", bold=True)}]}]}
-    layers = shadowed_panel("panel", -300, -350, 600, 700, 32, ACCENT, 6) + [
+    layers = boxed(-300, -350, 600, 700, 32, ACCENT, 6) + [
         {"name": "title_txt", "text": text([-280, -336, 560, 50], "幸运转盘", 40, DARK, bold=True)},
         {"name": "rim", "y": cy, "shape": {"circle": [0, 0, R + 10], "fill": "#FFB300", "stroke": "#E65100", "strokeWidth": 4}},
         {"name": "wheel", "y": cy, "shape": sectors},
@@ -448,11 +408,11 @@ def lottery():
 
 
 def boxes():
-    S["hdm.btn_next"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "下一步", 240, 84)
-    S["hdm.btn_go"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "开始比赛", 260, 84)
-    S["hdm.btn_yes"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "结束比赛", 220, 80, 30)
-    S["hdm.btn_no"] = button(BLUE, BLUE_DOWN, BLUE_EDGE, "继续比赛", 220, 80, 30)
-    S["hdm.box_quit_game"] = {"kind": "sprite", "children": shadowed_panel("panel", -280, -170, 560, 340) + [
+    S["hdm.btn_next"] = button(PRIMARY, "下一步", 240, 84)
+    S["hdm.btn_go"] = button(PRIMARY, "开始比赛", 260, 84)
+    S["hdm.btn_yes"] = button(PRIMARY, "结束比赛", 220, 80, 30)
+    S["hdm.btn_no"] = button(SECONDARY, "继续比赛", 220, 80, 30)
+    S["hdm.box_quit_game"] = {"kind": "sprite", "children": boxed(-280, -170, 560, 340) + [
         {"name": "flag", "emoji": "🏁", "size": 64, "y": -100},
         {"name": "title_txt", "text": text([-260, -52, 520, 50], "要结束这局比赛吗？", 36, TEXT, bold=True)},
         {"name": "sub_txt", "text": text([-260, 4, 520, 36], "结束后回到封面，可以重新开始。", 24, TEXT)},
@@ -479,8 +439,8 @@ def boxes():
         names.append({"at": fid, "text": text([-200, 112, 400, 44], name + "获胜！", 36, DARK, bold=True)})
     S["hdm.win_icon"] = {"kind": "clip", "frames": 7, "stops": list(range(1, 8)), "layers": [
         {"name": "st_mc", "keys": frames}, {"name": "name_txt", "keys": names}]}
-    S["hdm.btn_again"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "再来一局", 260, 84)
-    S["hdm.box_win"] = {"kind": "sprite", "children": shadowed_panel("panel", -300, -290, 600, 580, 32, ACCENT, 6) + [
+    S["hdm.btn_again"] = button(PRIMARY, "再来一局", 260, 84)
+    S["hdm.box_win"] = {"kind": "sprite", "children": boxed(-300, -290, 600, 580, 32, ACCENT, 6) + [
         {"name": "cup", "emoji": "🏆", "size": 64, "x": -200, "y": -225},
         {"name": "cup2", "emoji": "🏆", "size": 64, "x": 200, "y": -225},
         {"name": "title_txt", "text": text([-150, -256, 300, 60], "冠军！", 48, "#E65100", bold=True)},
@@ -521,10 +481,10 @@ def question_box():
         {"name": "ans_mc", "symbol": "hdm.ans_mark", "x": 24, "y": 310},
         {"name": "analysis_txt", "symbol": "hdm.analysis_field", "x": 24, "y": 350},
     ]}
-    S["hdm.btn_ok"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "确定", 200, 76, 30)
-    S["hdm.btn_look"] = button(BLUE, BLUE_DOWN, BLUE_EDGE, "看解析", 200, 76, 30)
-    S["hdm.btn_end"] = button(ORANGE, ORANGE_DOWN, ORANGE_EDGE, "继续", 200, 76, 30)
-    S["hdm.box_question"] = {"kind": "sprite", "children": shadowed_panel("panel", -400, -330, 800, 660, 32, ACCENT, 6) + [
+    S["hdm.btn_ok"] = button(PRIMARY, "确定", 200, 76, 30)
+    S["hdm.btn_look"] = button(SECONDARY, "看解析", 200, 76, 30)
+    S["hdm.btn_end"] = button(PRIMARY, "继续", 200, 76, 30)
+    S["hdm.box_question"] = {"kind": "sprite", "children": boxed(-400, -330, 800, 660, 32, ACCENT, 6) + [
         {"name": "title_txt", "text": text([-380, -318, 760, 50], "❓ 答一答", 36, DARK, bold=True)},
         {"name": "window", "shape": {"roundRect": [wx - 4, wy - 4, W + 8, H + 8, 16], "fill": "#FFFFFF", "stroke": "#E0E0E0",
                                      "strokeWidth": 2}},
@@ -686,72 +646,28 @@ def movies():
 
 # ---------------------------------------------------------------- sounds
 
-def tone(freq, ms, level=0.4, fn=synth.sine, attack=3):
-    return synth.note(freq, ms, fn, level, attack)
-
-
-def silence(ms):
-    return [0.0] * int(synth.RATE * ms / 1000)
-
-
-def write_wav(path, samples):
-    synth.write(path, samples)
-
-
-def mp3(samples, path):
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "t.wav")
-        synth.write(wav, samples)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
-
-
-def spoken(text_cn, path):
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "t.wav")
-        subprocess.run(["espeak-ng", "-v", "cmn", "-s", "150", "-w", wav, text_cn], check=True)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
-
-
-def loop(notes, fn, level, ms=250):
-    out = []
-    for f in notes:
-        out += synth.note(f, ms, fn, level, 12) if f else silence(ms)
-    return out
-
-
 def sounds(remake):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        write_wav(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    def put_mp3(name, make):
-        path = os.path.join(HERE, name.replace(".", "_") + ".mp3")
-        if remake or not os.path.exists(path):
-            make(path)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("hdm.s_chose", tone(880, 60, 0.4, synth.triangle, 2))
+    out = Sounds(HERE)
+    out.wav("hdm.s_chose", tone(880, 60, 0.4, triangle, 2))
     rattle = []
     for i, f in enumerate([2200, 1700, 2500, 1900, 2300, 1600]):
-        rattle += tone(f, 22, 0.35, synth.triangle, 1) + silence(18 + (i * 7) % 20)
-    put("hdm.s_dice", rattle)
-    put("hdm.s_turn", tone(1500, 18, 0.3, synth.triangle, 1) + silence(62))
-    put("hdm.s_run", tone(180, 45, 0.45, synth.sine, 2) + silence(110) + tone(150, 45, 0.4, synth.sine, 2) + silence(110))
-    put("hdm.s_stop", tone(1318.5, 140, 0.35, synth.sine))
-    put("hdm.s_change_player", tone(784, 60, 0.35, synth.triangle) + tone(1046.5, 80, 0.35, synth.triangle))
-    put("hdm.s_win", tone(523.3, 90, 0.35, synth.triangle) + tone(659.3, 90, 0.35, synth.triangle)
-        + tone(784, 90, 0.35, synth.triangle) + tone(1046.5, 180, 0.35, synth.triangle))
-    tunes = {1: ([392, 494, 587, 659, 587, 494, 440, 494, 392, 440, 494, 587, 494, 440, 392, 0], synth.sine, 0.16),
-             2: ([220, 262, 294, 330, 392, 330, 294, 262, 220, 0, 262, 294, 330, 294, 262, 0], synth.triangle, 0.12),
-             3: ([784, 659, 587, 523, 587, 659, 784, 0, 880, 784, 659, 587, 523, 587, 523, 0], synth.sine, 0.13),
-             4: ([523, 659, 784, 659, 523, 659, 784, 1047, 880, 784, 659, 784, 659, 523, 587, 0], synth.triangle, 0.11)}
+        rattle += tone(f, 22, 0.35, triangle, 1) + silence(18 + (i * 7) % 20)
+    out.wav("hdm.s_dice", rattle)
+    out.wav("hdm.s_turn", tone(1500, 18, 0.3, triangle, 1) + silence(62))
+    out.wav("hdm.s_run", tone(180, 45, 0.45, sine, 2) + silence(110) + tone(150, 45, 0.4, sine, 2) + silence(110))
+    out.wav("hdm.s_stop", tone(1318.5, 140, 0.35, sine))
+    out.wav("hdm.s_change_player", tone(784, 60, 0.35, triangle) + tone(1046.5, 80, 0.35, triangle))
+    out.wav("hdm.s_win", tone(523.3, 90, 0.35, triangle) + tone(659.3, 90, 0.35, triangle)
+            + tone(784, 90, 0.35, triangle) + tone(1046.5, 180, 0.35, triangle))
+    # The boards' background loops, kept as MP3s: sixteen notes of 250 ms each.
+    tunes = {1: ([392, 494, 587, 659, 587, 494, 440, 494, 392, 440, 494, 587, 494, 440, 392, 0], sine, 0.16),
+             2: ([220, 262, 294, 330, 392, 330, 294, 262, 220, 0, 262, 294, 330, 294, 262, 0], triangle, 0.12),
+             3: ([784, 659, 587, 523, 587, 659, 784, 0, 880, 784, 659, 587, 523, 587, 523, 0], sine, 0.13),
+             4: ([523, 659, 784, 659, 523, 659, 784, 1047, 880, 784, 659, 784, 659, 523, 587, 0], triangle, 0.11)}
     for bid, (notes, fn, level) in tunes.items():
-        put_mp3("hdm.s_map%d" % bid, lambda p, n=notes, f=fn, l=level: mp3(loop(n, f, l), p))
-    put_mp3("hdm.s_game_name", lambda p: spoken("骰子赛跑", p))
-    return out
+        out.mp3("hdm.s_map%d" % bid, lambda p, n=notes, f=fn, lv=level: encode_mp3(p, melody(n, 250, f, lv, 12)), remake)
+    out.title("hdm.s_game_name", "tou2 zi5 sai4 pao3", remake)  # 骰子赛跑
+    return out.symbols
 
 
 # ---------------------------------------------------------------- question pictures
@@ -794,8 +710,7 @@ def pictures(libcheck):
 # ---------------------------------------------------------------- names the code asks for
 
 def names():
-    lines = ["# Linked names the dice board race asks for (written by build.py)."]
-    lines += ["hdm.scene_cover", "hdm.scene_help", "hdm.scene_select_player", "hdm.scene_select_map", "hdm.scene_game",
+    lines = ["hdm.scene_cover", "hdm.scene_help", "hdm.scene_select_player", "hdm.scene_select_map", "hdm.scene_game",
               "hdm.msg_box", "hdm.effect_tips", "hdm.effect_dice", "hdm.box_lottery", "hdm.box_quit_game", "hdm.box_win",
               "hdm.box_question"]
     lines += ["hdm.map%d" % b for b in range(1, 5)] + ["hdm.grid1_%d" % b for b in range(1, 5)]
@@ -803,8 +718,7 @@ def names():
     lines += sorted(k for k in S if k.startswith("hdm.movie"))
     lines += ["hdm.s_game_name", "hdm.s_chose", "hdm.s_dice", "hdm.s_turn", "hdm.s_map1", "hdm.s_map2", "hdm.s_map3",
               "hdm.s_map4", "hdm.s_run", "hdm.s_stop", "hdm.s_win", "hdm.s_change_player"]
-    with open(os.path.join(HERE, "hoddrim.names"), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    write_names(os.path.join(HERE, "hoddrim.names"), "Linked names the dice board race asks for (written by build.py).", lines)
 
 
 def main():
@@ -825,9 +739,7 @@ def main():
     question_box()
     movies()
     S.update(sounds(remake))
-    with open(os.path.join(HERE, "hdm.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "hdm", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "hdm.lib.json"), "hdm", S)
     names()
 
 

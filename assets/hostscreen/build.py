@@ -9,16 +9,13 @@ up and to the left of their origin so the code can pin them to the
 bottom-right corner.
 Run: python3 assets/hostscreen/build.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-from synth import note, sine, triangle, write  # noqa: E402
-
-TEXT = "#3A2E2A"
-PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import BORDER, TEXT, panel, write_library  # noqa: E402
+from soundkit import Sounds, note, sine, triangle  # noqa: E402
 
 
 def game_bg():
@@ -57,8 +54,8 @@ def share_card():
     return {"kind": "sprite", "children": [
         {"name": "shadow", "x": 5, "y": 6, "shape": {"roundRect": [-220, -240, 220, 232, 24], "fill": "#000000",
                                                      "fillAlpha": 0.2}},
-        {"name": "panel", "shape": dict({"roundRect": [-220, -240, 220, 232, 24]}, **PANEL)},
-        {"name": "frame", "shape": {"rect": [-210, -230, 200, 152], "fill": "#FFFFFF", "stroke": "#E0A040",
+        {"name": "panel", "shape": panel(-220, -240, 220, 232, 24)},
+        {"name": "frame", "shape": {"rect": [-210, -230, 200, 152], "fill": "#FFFFFF", "stroke": BORDER,
                                     "strokeWidth": 3}},
         {"name": "score_txt", "text": {"box": [-220, -70, 220, 44], "size": 32, "bold": True, "align": "center",
                                        "color": TEXT, "text": "得分：0"}},
@@ -79,14 +76,11 @@ def main():
         "ui_share": ui_share(),
         "ui_share.card": share_card(),
         "ui_share.share_btn": share_button(),
-        "sound_share": {"kind": "sound", "file": "hostscreen_share.wav", "length": 0},
     }
-    samples = note(988, 50, triangle, 0.35, 2) + note(1480, 80, sine, 0.3, 2)
-    write(os.path.join(HERE, "hostscreen_share.wav"), samples)
-    symbols["sound_share"]["length"] = round(len(samples) * 1000 / 22050)
-    with open(os.path.join(HERE, "hostscreen.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "hostscreen", "symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    out = Sounds(HERE, lengths=True)
+    out.wav("sound_share", note(988, 50, triangle, 0.35, 2) + note(1480, 80, sine, 0.3, 2), "hostscreen_share.wav")
+    symbols.update(out.symbols)
+    write_library(os.path.join(HERE, "hostscreen.lib.json"), "hostscreen", symbols)
 
 
 if __name__ == "__main__":

@@ -7,18 +7,16 @@ inside the 640 x 640 design size (the code scales them to the stage); rows
 and tabs have their origin at the top-left, so the lists' windows start at 0.
 Run: python3 assets/leaderboard/build_rank.py
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ACCENT = "#FF8A3D"
-ACCENT_DOWN = "#E06B1F"
-SECOND = "#4CB5F5"
-SECOND_DOWN = "#2E8FD0"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
-TEXT = "#3A2E2A"
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import BORDER, PANEL, PRIMARY, SECONDARY, TEXT, text, write_library, write_names  # noqa: E402
+
+ACCENT, ACCENT_DOWN = PRIMARY[:2]
+SECOND, SECOND_DOWN = SECONDARY[:2]
 MUTED = "#8A7A70"
 
 ROW_W, ROW_H, ROW_GAP = 520, 50, 56   # rank rows
@@ -27,13 +25,6 @@ TAB_W, TAB_H, TAB_GAP = 120, 44, 130  # board tabs
 TABS = 4
 
 S = {}
-
-
-def text(box, t="", size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    return d
 
 
 def panel(w, h):
@@ -213,11 +204,7 @@ board_name_item()
 tips()
 loading()
 
-with open(os.path.join(HERE, "rank.lib.json"), "w", encoding="utf-8") as f:
-    json.dump({"prefix": "rank", "symbols": S}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-with open(os.path.join(HERE, "rank.names"), "w", encoding="utf-8") as f:
-    f.write("# Names the leaderboard's code asks the asset library for.\n")
-    for n in ("rank_loading", "rank_tips", "rank_box_login", "rank_box_register", "rank_box_board",
-              "rank_board_item", "rank_board_name_item"):
-        f.write(n + "\n")
+write_library(os.path.join(HERE, "rank.lib.json"), "rank", S)
+write_names(os.path.join(HERE, "rank.names"), "Names the leaderboard's code asks the asset library for.",
+            ["rank_loading", "rank_tips", "rank_box_login", "rank_box_register", "rank_box_board",
+             "rank_board_item", "rank_board_name_item"])

@@ -7,23 +7,18 @@ animations, the insecticide, and the game's sounds (synthesised WAVs, mono
 22050 Hz). The cover and end scene are in mzd.lib.json (assets/wordkit/build.py).
 Run: python3 assets/mizzard/build_play.py
 """
-import json
 import math
 import os
 import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import GREEN, PANEL, RED, TEXT, cloud, land, panel, sky, text, write_library  # noqa: E402
+from soundkit import RATE, Sounds, melody, mix, tone, triangle  # noqa: E402
 
 ACCENT = "#9CCC65"
 DARK = "#558B2F"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
-RED = "#F25C54"
-GREEN = "#43C463"
 # Where the mosquitoes wait: a loose swarm across the middle of the meadow.
 PLACES = [(140, 344), (375, 404), (649, 344), (884, 404)]
 COW = (512, 604)  # the cow's back, where a mosquito bites
@@ -31,30 +26,15 @@ COW = (512, 604)  # the cow's back, where a mosquito bites
 S = {}
 
 
-def text(box, t, size=24, color=TEXT, align="center", bold=False, wrap=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if wrap:
-        d["wrap"] = True
-        d["multiline"] = True
-    return d
-
-
-def panel(x, y, w, h, r=24, fill=PANEL, stroke=BORDER, width=4):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": width}
-
-
 def meadow():
     return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": ["#E6F4D7", "#C9E8F7"]}}},
+        sky("#E6F4D7", "#C9E8F7"),
         {"name": "sun", "emoji": "☀️", "size": 84, "x": 960, "y": 132},
-        {"name": "cloud1", "x": 250, "y": 250, "shape": [{"ellipse": [0, 0, 100, 30], "fill": "#FFFFFF", "fillAlpha": 0.75}]},
-        {"name": "cloud2", "x": 800, "y": 236, "shape": [{"ellipse": [0, 0, 80, 24], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
+        cloud("cloud1", 250, 250, 100, 30, 0.75),
+        cloud("cloud2", 800, 236, 80, 24, 0.7),
         {"name": "hills", "shape": {"path": "M 0 540 C 160 480 300 500 430 530 C 580 470 760 480 1024 520 L 1024 768 L 0 768 Z",
                                     "fill": "#B5DD8A", "stroke": "#8CC063", "strokeWidth": 3}},
-        {"name": "grass", "shape": {"path": "M 0 590 C 220 560 380 600 560 580 C 760 556 900 590 1024 576 L 1024 768 L 0 768 Z",
-                                    "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+        land("M 0 590 C 220 560 380 600 560 580 C 760 556 900 590 1024 576 L 1024 768 L 0 768 Z", name="grass"),
         {"name": "fence", "shape": [{"rect": [24 + 60 * i, 520, 14, 70], "fill": "#D7B98E", "stroke": "#A6845A", "strokeWidth": 3}
                                     for i in range(3)] + [{"rect": [14, 538, 150, 10], "fill": "#D7B98E", "stroke": "#A6845A", "strokeWidth": 2}]},
         {"name": "flower1", "emoji": "🌼", "size": 40, "x": 120, "y": 690},
@@ -211,27 +191,23 @@ def scene_game():
     ] + hud()}
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine):
-    return synth.note(freq, ms, fn, level, 3)
-
-
 def buzz(ms, level=0.22):
     """A mosquito's whine: a wobbling triangle near 600 Hz, faded in and out."""
-    n = int(synth.RATE * ms / 1000)
+    n = int(RATE * ms / 1000)
     out, phase = [], 0.0
     for i in range(n):
-        t = i / synth.RATE
+        t = i / RATE
         f = 560 + 60 * math.sin(2 * math.pi * 7 * t) + 40 * math.sin(2 * math.pi * 1.3 * t)
-        phase += f / synth.RATE
+        phase += f / RATE
         env = min(1.0, i / 800) * min(1.0, (n - i) / 1600)
-        out.append(level * env * synth.triangle(phase))
+        out.append(level * env * triangle(phase))
     return out
 
 
 def hiss(ms, level=0.18):
     """The spray: soft noise that fades away."""
     rnd = random.Random(5)
-    n = int(synth.RATE * ms / 1000)
+    n = int(RATE * ms / 1000)
     out, last = [], 0.0
     for i in range(n):
         last = 0.6 * last + 0.4 * rnd.uniform(-1, 1)
@@ -240,25 +216,14 @@ def hiss(ms, level=0.18):
 
 
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("mzd.s_level", tone(784, 60, 0.35, synth.triangle) + tone(1046.5, 80, 0.35, synth.triangle))
-    put("mzd.s_mos", buzz(900))
-    chime = tone(1046.5, 60, 0.35, synth.triangle) + tone(1318.5, 60, 0.35, synth.triangle) + tone(1568, 100, 0.35, synth.triangle)
-    spray = hiss(220)
-    put("mzd.s_right", [a + b for a, b in zip(chime + [0.0] * max(0, len(spray) - len(chime)),
-                                                spray + [0.0] * max(0, len(chime) - len(spray)))])
+    out = Sounds(HERE)
+    out.wav("mzd.s_level", tone(784, 60, 0.35, triangle) + tone(1046.5, 80, 0.35, triangle))
+    out.wav("mzd.s_mos", buzz(900))
+    chime = tone(1046.5, 60, 0.35, triangle) + tone(1318.5, 60, 0.35, triangle) + tone(1568, 100, 0.35, triangle)
+    out.wav("mzd.s_right", mix(chime, hiss(220)))
     # A light four-bar loop for the meadow: a major arpeggio, 4 s.
-    loop = []
-    for f in [523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2:
-        loop += synth.note(f, 250, synth.triangle, 0.12, 10)
-    put("mzd.s_bg", loop)
-    return out
+    out.wav("mzd.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2, 250, triangle, 0.12, 10))
+    return out.symbols
 
 
 def main():
@@ -266,9 +231,7 @@ def main():
     mosquito()
     insecticide()
     S.update(sounds())
-    with open(os.path.join(HERE, "mizzard_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "mzd", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "mizzard_play.lib.json"), "mzd", S)
 
 
 if __name__ == "__main__":

@@ -5,27 +5,22 @@ The cover, help and level scenes, the play scene (board frame, play-area
 placeholder, question box, score box, reset and quit buttons), the 18 blocks
 by colour and arrow and the exit marker, the cat, the end box, and the game's
 sounds: synthesised WAVs (mono 22050 Hz) and the spoken title, an MP3 made by
-espeak-ng and lame (needed only to remake it; pass --sounds).
+tools/recordings/speech.py (espeak-ng and lame, needed only to remake it; pass
+--sounds).
 Run: python3 assets/nubbick/build.py [--sounds]
 """
-import json
 import math
 import os
-import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (BORDER, PRIMARY, SECONDARY, TEXT, button, cloud, holder, land, panel, rect_button,  # noqa: E402
+                    round_button, shade, sky, text, write_library, write_names)
+from soundkit import Sounds, melody, sweep, tone, triangle  # noqa: E402
 
 ACCENT = "#FFA726"
 ACCENT_DARK = "#C77800"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-BORDER = "#E0A040"
-PRIMARY = ("#FF8A3D", "#E06B1F", "#C9581A")
-SECONDARY = ("#4CB5F5", "#2E8FD0", "#1D6FA5")
 
 # The board: 9 columns by 10 rows (the last one the exit row) of 64 px cells,
 # clear of the game box's back button in the top left corner.
@@ -46,55 +41,11 @@ COLOURS = {
 S = {}
 
 
-def text(box, t, size=24, color=TEXT, align="center", bold=False, wrap=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if wrap:
-        d["wrap"] = True
-        d["multiline"] = True
-    return d
-
-
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
-
-
-def panel(x, y, w, h, r=24, fill=PANEL, stroke=BORDER, width=4):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": width}
-
-
-def button(label, w, h, colours, size=30):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    fill, pressed, outline = colours
-    rect = [-w / 2, -h / 2, w, h, h / 2]
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": rect, "fill": fill, "stroke": outline, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": rect, "fill": pressed, "stroke": outline, "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-w / 2, -size * 0.72, w, size * 1.44], label, size, "#FFFFFF", bold=True)},
-            {"at": 2, "y": 4}]},
-    ]}
-
-
-def round_button(direction):
+def page_button(direction):
     """A round page button with a white arrow: -1 back, +1 on."""
-    fill, pressed, outline = SECONDARY
     d = direction
     arrow = {"polygon": [14 * d, 0, -8 * d, -18, -8 * d, 18], "fill": "#FFFFFF"}
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 5, "shape": {"circle": [0, 0, 34], "fill": outline}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"circle": [0, 0, 34], "fill": fill, "stroke": outline, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"circle": [0, 0, 34], "fill": pressed, "stroke": outline, "strokeWidth": 4}}]},
-        {"name": "arrow", "keys": [{"at": 1, "shape": arrow}, {"at": 2, "y": 4}]},
-    ]}
+    return round_button(SECONDARY, 34, "arrow", {"at": 1, "shape": arrow})
 
 
 def mark(kind, r=12, fill="#FFFFFF", alpha=0.75):
@@ -173,11 +124,10 @@ def cat():
 def backdrop():
     light, mid = shade(ACCENT, 0.85), shade(ACCENT, 0.62)
     return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "cloud1", "x": 190, "y": 120, "shape": {"ellipse": [0, 0, 90, 32], "fill": "#FFFFFF", "fillAlpha": 0.8}},
-        {"name": "cloud2", "x": 850, "y": 90, "shape": {"ellipse": [0, 0, 110, 38], "fill": "#FFFFFF", "fillAlpha": 0.7}},
-        {"name": "land", "shape": {"path": "M 0 670 C 240 620 430 700 630 660 C 800 625 900 650 1024 640 L 1024 768 L 0 768 Z",
-                                   "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+        sky(light, mid),
+        cloud("cloud1", 190, 120, 90, 32, 0.8, listed=False),
+        cloud("cloud2", 850, 90, 110, 38, 0.7, listed=False),
+        land("M 0 670 C 240 620 430 700 630 660 C 800 625 900 650 1024 640 L 1024 768 L 0 768 Z"),
     ]
 
 
@@ -301,7 +251,7 @@ def scene_level():
 
 def scene_game():
     x, y, w, h = RANGE
-    S["nbk.holder"] = {"kind": "sprite", "children": []}
+    S["nbk.holder"] = holder()
     # The question box: the question, and four choices as buttons with their numbers on top.
     choices = []
     for i in range(4):
@@ -311,14 +261,7 @@ def scene_game():
     for i in range(4):
         cx, cy = -72 + (i % 2) * 144, 40 + (i // 2) * 100
         fields.append({"name": "a%d" % (i + 1), "x": cx, "y": cy, "text": text([-64, -24, 128, 48], "", 34, "#FFFFFF", bold=True)})
-    fill, pressed, outline = PRIMARY
-    rect = [-64, -40, 128, 80, 24]
-    S["nbk.btn_choice"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": rect, "fill": fill, "stroke": outline, "strokeWidth": 4}},
-            {"at": 2, "y": 3, "shape": {"roundRect": rect, "fill": pressed, "stroke": outline, "strokeWidth": 4}}]},
-    ]}
+    S["nbk.btn_choice"] = rect_button(PRIMARY, [-64, -40, 128, 80, 24], None, dy=3)
     S["nbk.que_box"] = {"kind": "sprite", "children": [
         {"name": "shadow", "x": 5, "y": 7, "shape": {"roundRect": [-150, -200, 300, 400, 28], "fill": "#00000022"}},
         {"name": "panel", "shape": panel(-150, -200, 300, 400, 28, stroke=ACCENT, width=5)},
@@ -387,61 +330,26 @@ def box_end():
 
 
 def buttons():
-    S["nbk.btn_start"] = button("开始游戏", 280, 92, PRIMARY, 32)
-    S["nbk.btn_level"] = button("选关", 220, 80, SECONDARY, 30)
-    S["nbk.btn_help"] = button("玩法", 220, 80, SECONDARY, 30)
-    S["nbk.btn_reset"] = button("重来", 136, 72, SECONDARY, 28)
-    S["nbk.btn_quit"] = button("退出", 136, 72, PRIMARY, 28)
-    S["nbk.btn_cover"] = button("回到首页", 260, 84, PRIMARY, 30)
-    S["nbk.btn_prev"] = round_button(-1)
-    S["nbk.btn_next"] = round_button(1)
-
-
-def tone(freq, ms, level=0.4, fn=synth.triangle):
-    return synth.note(freq, ms, fn, level, 3)
-
-
-def sweep(f0, f1, ms, level=0.4):
-    n = int(synth.RATE * ms / 1000)
-    out, phase = [], 0.0
-    for i in range(n):
-        f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
-        env = min(1.0, i / 40) * (1 - i / n) ** 2
-        out.append(level * env * math.sin(2 * math.pi * phase))
-    return out
-
-
-def spoken(text_cn, path):
-    """espeak-ng (Mandarin) to WAV, then lame: a small mono MP3."""
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "t.wav")
-        subprocess.run(["espeak-ng", "-v", "cmn", "-s", "150", "-w", wav, text_cn], check=True)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
+    S["nbk.btn_start"] = button(PRIMARY, "开始游戏", 280, 92, 32, lift=0.72)
+    S["nbk.btn_level"] = button(SECONDARY, "选关", 220, 80, 30, lift=0.72)
+    S["nbk.btn_help"] = button(SECONDARY, "玩法", 220, 80, 30, lift=0.72)
+    S["nbk.btn_reset"] = button(SECONDARY, "重来", 136, 72, 28, lift=0.72)
+    S["nbk.btn_quit"] = button(PRIMARY, "退出", 136, 72, 28, lift=0.72)
+    S["nbk.btn_cover"] = button(PRIMARY, "回到首页", 260, 84, 30, lift=0.72)
+    S["nbk.btn_prev"] = page_button(-1)
+    S["nbk.btn_next"] = page_button(1)
 
 
 def sounds(make_spoken):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
+    out = Sounds(HERE)
     # A group cleared: a soft pop falling in pitch.
-    put("nbk.s_click", sweep(880, 330, 110, 0.45))
+    out.wav("nbk.s_click", sweep(880, 330, 110, 0.45))
     # A level starts: three rising notes.
-    put("nbk.s_level", tone(523.3, 80, 0.3) + tone(659.3, 80, 0.3) + tone(784, 120, 0.3))
+    out.wav("nbk.s_level", tone(523.3, 80, 0.3, triangle) + tone(659.3, 80, 0.3, triangle) + tone(784, 120, 0.3, triangle))
     # A light loop for the board: a plucked pentatonic pattern, 4 s.
-    loop = []
-    for f in [523.3, 659.3, 784, 659.3, 587.3, 784, 880, 784] * 2:
-        loop += synth.note(f, 250, synth.triangle, 0.12, 6)
-    put("nbk.s_bg", loop)
-    title = "nbk_s_game_name.mp3"
-    if make_spoken or not os.path.exists(os.path.join(HERE, title)):
-        spoken("方块拼图", os.path.join(HERE, title))
-    out["nbk.s_game_name"] = {"kind": "sound", "file": title}
-    return out
+    out.wav("nbk.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 784, 880, 784] * 2, 250, triangle, 0.12, 6))
+    out.title("nbk.s_game_name", "fang1 kuai4 pin1 tu2", make_spoken)  # 方块拼图
+    return out.symbols
 
 
 NAMES = ["nbk.scene_cover", "nbk.scene_help", "nbk.scene_level", "nbk.scene_game", "nbk.box_end", "nbk.dudu",
@@ -459,11 +367,8 @@ def main():
     scene_game()
     box_end()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "nubbick.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "nbk", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    with open(os.path.join(HERE, "nubbick.names"), "w", encoding="utf-8") as f:
-        f.write("# Linked names the block-grid puzzle asks for.\n" + "\n".join(NAMES) + "\n")
+    write_library(os.path.join(HERE, "nubbick.lib.json"), "nbk", S)
+    write_names(os.path.join(HERE, "nubbick.names"), "Linked names the block-grid puzzle asks for.", NAMES)
 
 
 if __name__ == "__main__":

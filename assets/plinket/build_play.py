@@ -11,19 +11,17 @@ Dudu is drawn once, facing right; the code mirrors him (scale x -1) for the
 walk back, so nothing in him may be text.
 Run: python3 assets/plinket/build_play.py
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import TEXT, placeholder, sky, text, write_library  # noqa: E402
+from soundkit import Sounds, melody, sine, sweep, tone, triangle  # noqa: E402
 
 ACCENT = "#90A4AE"
 DARK = "#546E7A"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
 WALK_Y = 480            # the bridge row's top: clouds sit on it, Dudu stands on it
 FEET = -28              # Dudu's feet above his origin, so that he stands on the clouds
 CLIFF_TOP = WALK_Y + FEET
@@ -35,21 +33,12 @@ RANGE_BRIDGE = (160, WALK_Y, 740, 10)  # from Dudu's stop at 160 to his stop at 
 S = {}
 
 
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if "\n" in t:
-        d["multiline"] = True
-    return d
-
-
 def backdrop():
     cliff = "#8D6E63"
     cliff_edge = "#5D4037"
     grass = "#5FAE3E"
     return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": ["#DDF1FD", "#8ED1FC"]}}},
+        sky("#DDF1FD", "#8ED1FC"),
         {"name": "sun", "emoji": "☀️", "size": 70, "x": 500, "y": 122, "alpha": 0.55},
         {"name": "water", "shape": {"rect": [0, WATER_Y, 1024, 768 - WATER_Y],
                                     "fill": {"linear": [[0, "#3BA3E0"], [1, "#1D6FA5"]]}}},
@@ -196,48 +185,24 @@ def scene_game():
         {"name": "trips_label", "text": text([122, 6, 220, 28], "过桥 Trips", 22, "#FFFFFF", "left", True)},
         {"name": "hp", "symbol": "plk.progress", "x": 142, "y": 56},
         {"name": "hint_txt", "text": text([350, 14, 420, 60], "把云朵按顺序拖到桥上\nPut the words in order", 22,
-                                          "#FFFFFF")},
+                                          "#FFFFFF", multiline=True)},
         {"name": "score_label", "text": text([774, 6, 230, 28], "得分 Score", 22, "#FFFFFF", bold=True)},
         {"name": "score_mc", "symbol": "wk.holder", "x": 889, "y": 56},
-        {"name": "rangeCloud", "x": cx, "y": cy, "shape": {"rect": [0, 0, cw, ch], "fill": "#FFFFFF"}, "alpha": 0},
-        {"name": "rangeBridge", "x": bx, "y": by, "shape": {"rect": [0, 0, bw, bh], "fill": "#FFFFFF"}, "alpha": 0},
+        placeholder("rangeCloud", cx, cy, cw, ch),
+        placeholder("rangeBridge", bx, by, bw, bh),
     ]}
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine):
-    return synth.note(freq, ms, fn, level, 3)
-
-
-def sweep(f0, f1, ms, level=0.35):
-    n = int(synth.RATE * ms / 1000)
-    out, phase = [], 0.0
-    for i in range(n):
-        f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
-        env = min(1.0, i / 40) * (1 - i / n) ** 2
-        out.append(level * env * math.sin(2 * math.pi * phase))
-    return out
-
-
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("plk.s_hit", tone(784, 50, 0.35, synth.triangle) + tone(1046.5, 70, 0.35, synth.triangle))  # a cloud settles
-    put("plk.s_out", sweep(620, 300, 130))  # a cloud drifts home
-    put("plk.s_stand", tone(659.3, 80, 0.35, synth.triangle) + tone(880, 110, 0.35, synth.triangle))  # over, a radish picked
-    put("plk.s_right", tone(1046.5, 60, 0.35, synth.triangle) + tone(1318.5, 60, 0.35, synth.triangle)
-        + tone(1568, 100, 0.35, synth.triangle))  # home with the radish
+    out = Sounds(HERE)
+    out.wav("plk.s_hit", tone(784, 50, 0.35, triangle) + tone(1046.5, 70, 0.35, triangle))  # a cloud settles
+    out.wav("plk.s_out", sweep(620, 300, 130, 0.35))  # a cloud drifts home
+    out.wav("plk.s_stand", tone(659.3, 80, 0.35, triangle) + tone(880, 110, 0.35, triangle))  # over, a radish picked
+    out.wav("plk.s_right", tone(1046.5, 60, 0.35, triangle) + tone(1318.5, 60, 0.35, triangle)
+            + tone(1568, 100, 0.35, triangle))  # home with the radish
     # A light loop for the sky: a major arpeggio over two bars, 4 s.
-    loop = []
-    for f in [523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2:
-        loop += synth.note(f, 250, synth.sine, 0.14, 12)
-    put("plk.s_bg", loop)
-    return out
+    out.wav("plk.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2, 250, sine, 0.14, 12))
+    return out.symbols
 
 
 def main():
@@ -246,9 +211,7 @@ def main():
     pieces()
     scene_game()
     S.update(sounds())
-    with open(os.path.join(HERE, "plinket_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "plk", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "plinket_play.lib.json"), "plk", S)
 
 
 if __name__ == "__main__":

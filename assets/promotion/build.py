@@ -8,10 +8,13 @@ margin of 8 units to the picture's edges. Frames: 1 at rest, 2 pressed,
 3 disabled (half transparent). A white ring keeps it visible on any picture.
 Run: python3 assets/promotion/build.py
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import write_library, write_names  # noqa: E402
+
 R = 22
 FACE, PRESSED, OUTLINE = "#F25C54", "#C9443D", "#B23A34"
 
@@ -44,13 +47,8 @@ def button():
 
 
 def main():
-    lib = {"prefix": "promotion", "symbols": {"spread_close_btn": button()}}
-    with open(os.path.join(HERE, "promotion.lib.json"), "w", encoding="utf-8") as f:
-        json.dump(lib, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    with open(os.path.join(HERE, "promotion.names"), "w", encoding="utf-8") as f:
-        f.write("# Linked names the cross-promotion asks for.\n")
-        f.write("spread_close_btn\n")
+    write_library(os.path.join(HERE, "promotion.lib.json"), "promotion", {"spread_close_btn": button()})
+    write_names(os.path.join(HERE, "promotion.names"), "Linked names the cross-promotion asks for.", ["spread_close_btn"])
 
 
 if __name__ == "__main__":

@@ -11,24 +11,20 @@ espeak-ng and lame, needed only to remake it; pass --sounds). The shared
 buttons and the empty holder come from assets/wordkit (wk.*).
 Run: python3 assets/quillop/build.py [--sounds]
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(HERE, "..", "..", "tools")
-sys.path.insert(0, os.path.join(TOOLS, "sounds"))
-sys.path.insert(0, os.path.join(TOOLS, "recordings"))
-import synth  # noqa: E402
-import speech  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (PRIMARY, SECONDARY, TEXT, button, cloud, land, panel, round_button, shade, sky,  # noqa: E402
+                    text, write_library)
+from soundkit import RATE, Sounds, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#C62828"
 DARK = "#8E1B1B"
 GOLD = "#E0A040"
 PAPER = "#FBEFD9"
-PANEL = "#FFF8E7"
-TEXT = "#3A2E2A"
 INK = "#000033"    # the grid's characters (the code sets the colour too)
 BLUE = "#0066CC"   # the tiles' characters
 CELL = 62          # cell and tile size; neighbours stand 70 apart
@@ -40,57 +36,20 @@ TITLE_READING = "cheng2 yu3 tian2 kong4"  # 成语填空
 S = {}
 
 
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
-
-
-def text(box, s, size=28, color=TEXT, align="center", bold=False, wrap=False):
-    t = {"box": box, "size": size, "color": color, "align": align, "text": s}
-    if bold:
-        t["bold"] = True
-    if wrap:
-        t["wrap"] = True
-        t["multiline"] = True
-    return t
-
-
-def panel(x, y, w, h, r=24, fill=PANEL, stroke=ACCENT, width=4):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": width}
-
-
-def button(fill, pressed, outline, label, w=240, h=84, size=32, r=None):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    rect = [-w / 2, -h / 2, w, h, h / 2 if r is None else r]
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": rect, "fill": fill, "stroke": outline, "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": rect, "fill": pressed, "stroke": outline, "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-w / 2, -size * 0.7, w, size * 1.4], label, size, "#FFFFFF", bold=True)},
-            {"at": 2, "y": 4}]},
-    ]}
-
-
 def backdrop():
     """Warm paper, a red band at the top and bottom, soft clouds and hills."""
     return [
-        {"name": "paper", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [shade(ACCENT, 0.9), PAPER]}}},
-        {"name": "cloud1", "x": 170, "y": 120, "shape": [{"ellipse": [0, 0, 90, 30], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
-        {"name": "cloud2", "x": 860, "y": 190, "shape": [{"ellipse": [0, 0, 110, 36], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "hills", "shape": {"path": "M 0 680 C 200 620 360 700 560 650 C 760 600 900 660 1024 640 L 1024 768 L 0 768 Z",
-                                    "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+        sky(shade(ACCENT, 0.9), PAPER, name="paper"),
+        cloud("cloud1", 170, 120, 90, 30, 0.8),
+        cloud("cloud2", 860, 190, 110, 36, 0.7),
+        land("M 0 680 C 200 620 360 700 560 650 C 760 600 900 660 1024 640 L 1024 768 L 0 768 Z", name="hills"),
     ]
 
 
 def title_panel(cn, en, y=190):
     return [
         {"name": "title_shadow", "x": 512, "y": y + 8, "shape": {"roundRect": [-330, -90, 660, 180, 32], "fill": "#00000022"}},
-        {"name": "title_panel", "x": 512, "y": y, "shape": panel(-330, -90, 660, 180, 32, width=6)},
+        {"name": "title_panel", "x": 512, "y": y, "shape": panel(-330, -90, 660, 180, 32, width=6, stroke=ACCENT)},
         {"name": "title_txt", "x": 512, "y": y, "text": text([-320, -76, 640, 90], cn, 64, shade(ACCENT, -0.25), bold=True)},
         {"name": "subtitle_txt", "x": 512, "y": y, "text": text([-320, 22, 640, 44], en, 28)},
     ]
@@ -157,7 +116,7 @@ def difficult():
               ("中等", "空出六成的字", "#FFA726", "#E08A12", "#B86E0A"),
               ("困难", "空出七成的字", ACCENT, DARK, "#6E1414")]
     for i, (name, sub, fill, pressed, outline) in enumerate(levels, start=1):
-        b = button(fill, pressed, outline, name, 240, 140, 44, 30)
+        b = button((fill, pressed, outline), name, 240, 140, 44, 30)
         b["layers"][2]["keys"][0]["text"]["box"] = [-120, -60, 240, 60]
         b["layers"].append({"name": "stars", "keys": [
             {"at": 1, "symbol": "qlp.stars%d" % i, "y": 18}, {"at": 2, "y": 22}]})
@@ -191,7 +150,7 @@ def rand_word():
         {"name": "rod_left", "shape": {"roundRect": [-350, -112, 26, 224, 13], "fill": DARK}},
         {"name": "rod_right", "shape": {"roundRect": [324, -112, 26, 224, 13], "fill": DARK}},
     ] + [{"name": "item%d" % i, "symbol": "qlp.word_item", "x": (i - 2.5) * 148} for i in (1, 2, 3, 4)]}
-    S["qlp.btn_rand"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "换一个", 220, 84)
+    S["qlp.btn_rand"] = button(SECONDARY, "换一个", 220, 84)
     layers = backdrop() + [
         {"name": "title_txt", "x": 512, "y": 90, "text": text([-400, -40, 800, 70], "这一局的成语", 52, shade(ACCENT, -0.25), bold=True)},
         {"name": "hint_txt", "x": 512, "y": 150, "text": text([-400, -20, 800, 40], "读一读，它就藏在这一局的格子里", 28)},
@@ -208,14 +167,8 @@ def rand_word():
 def scene_game():
     qx, qy, qw, qh = RANGE_QUE
     ax, ay, aw, ah = RANGE_ANS
-    S["qlp.btn_help"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 5, "shape": {"circle": [0, 0, 34], "fill": "#1D6FA5"}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"circle": [0, 0, 34], "fill": "#4CB5F5", "stroke": "#1D6FA5", "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"circle": [0, 0, 34], "fill": "#2E8FD0", "stroke": "#1D6FA5", "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-34, -26, 68, 52], "?", 42, "#FFFFFF", bold=True)}, {"at": 2, "y": 4}]},
-    ]}
+    S["qlp.btn_help"] = round_button(SECONDARY, 34, "label_txt",
+                                     {"at": 1, "text": text([-34, -26, 68, 52], "?", 42, "#FFFFFF", bold=True)})
     S["qlp.clock"] = {"kind": "sprite", "children": [
         {"name": "plate", "shape": {"roundRect": [-70, -30, 140, 60, 30], "fill": "#FFFFFF", "stroke": GOLD, "strokeWidth": 3}},
         {"name": "icon", "emoji": "⏰", "size": 36, "x": -40, "y": 0},
@@ -234,7 +187,7 @@ def scene_game():
         {"name": "help_btn", "symbol": "qlp.btn_help", "x": 962, "y": 48},
     ]
     areas = [
-        {"name": "que_panel", "shape": panel(qx - 8, qy - 10, qw + 16, qh + 20, 20)},
+        {"name": "que_panel", "shape": panel(qx - 8, qy - 10, qw + 16, qh + 20, 20, stroke=ACCENT)},
         {"name": "ans_panel", "shape": panel(ax - 8, ay - 34, aw + 16, ah + 44, 20, fill="#EEF6FF", stroke=BLUE)},
         {"name": "ans_label", "text": text([ax, ay - 32, aw, 30], "拖动蓝色的字", 22, BLUE, bold=True)},
         {"name": "tip_panel", "shape": panel(ax - 8, ay + ah + 24, aw + 16, qy + qh + 10 - (ay + ah + 24), 20, fill="#FFFFFF", stroke=GOLD)},
@@ -262,10 +215,10 @@ def box_help():
              "按住一个字块，拖到它的空格里再松手。",
              "放对加100分，放错减50分。",
              "60秒内填满所有空格就赢了！"]
-    S["qlp.btn_ok"] = button("#FF8A3D", "#E06B1F", "#C9581A", "知道了", 220, 80)
+    S["qlp.btn_ok"] = button(PRIMARY, "知道了", 220, 80)
     layers = [
         {"name": "shadow", "x": 6, "y": 8, "shape": {"roundRect": [-340, -230, 680, 460, 28], "fill": "#00000033"}},
-        {"name": "panel", "shape": panel(-340, -230, 680, 460, 28, width=6)},
+        {"name": "panel", "shape": panel(-340, -230, 680, 460, 28, width=6, stroke=ACCENT)},
         {"name": "title_txt", "text": text([-320, -210, 640, 64], "怎么玩", 48, shade(ACCENT, -0.25), bold=True)},
         {"name": "icon", "emoji": "📜", "size": 60, "x": -250, "y": -176},
     ]
@@ -281,7 +234,7 @@ def box_help():
 def scene_end():
     layers = backdrop() + [
         {"name": "panel_shadow", "x": 512, "y": 388, "shape": {"roundRect": [-300, -190, 600, 380, 32], "fill": "#00000022"}},
-        {"name": "panel", "x": 512, "y": 380, "shape": panel(-300, -190, 600, 380, 32, width=6)},
+        {"name": "panel", "x": 512, "y": 380, "shape": panel(-300, -190, 600, 380, 32, width=6, stroke=ACCENT)},
         {"name": "title_txt", "x": 512, "y": 380, "text": text([-280, -165, 560, 64], "本局得分", 48, shade(ACCENT, -0.25), bold=True)},
         {"name": "plate", "x": 512, "y": 410, "shape": {"roundRect": [-220, -70, 440, 140, 70], "fill": ACCENT, "stroke": DARK, "strokeWidth": 4}},
         # the score's digits stand at this child's origin, centred
@@ -325,40 +278,30 @@ def effects():
 
 def pluck(freq, ms, level=0.3):
     """A soft plucked string: a sine with a quick decay and a little octave."""
-    n = int(synth.RATE * ms / 1000)
+    n = int(RATE * ms / 1000)
     out = []
     for i in range(n):
-        t = i / synth.RATE
+        t = i / RATE
         env = min(1.0, i / 60) * math.exp(-t * 6)
         out.append(level * env * (math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t)))
     return out
 
 
 def sounds(make_title):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    tone = lambda f, ms, level=0.35, fn=synth.triangle: synth.note(f, ms, fn, level, 3)
-    put("qlp.s_drag", tone(880, 45, 0.3, synth.sine) + tone(1174.7, 45, 0.3, synth.sine))
-    put("qlp.s_right", tone(1046.5, 60) + tone(1568, 80))
-    put("qlp.s_wrong", tone(196, 80, 0.4) + tone(174.6, 60, 0.4))
-    put("qlp.s_rand_word", tone(784, 30, 0.3, synth.sine) + tone(988, 30, 0.3, synth.sine)
-        + tone(1174.7, 30, 0.3, synth.sine) + tone(1568, 50, 0.3, synth.sine))
+    out = Sounds(HERE)
+    out.wav("qlp.s_drag", tone(880, 45, 0.3, sine) + tone(1174.7, 45, 0.3, sine))
+    out.wav("qlp.s_right", tone(1046.5, 60, 0.35, triangle) + tone(1568, 80, 0.35, triangle))
+    out.wav("qlp.s_wrong", tone(196, 80, 0.4, triangle) + tone(174.6, 60, 0.4, triangle))
+    out.wav("qlp.s_rand_word", tone(784, 30, 0.3, sine) + tone(988, 30, 0.3, sine)
+            + tone(1174.7, 30, 0.3, sine) + tone(1568, 50, 0.3, sine))
     # A calm pentatonic loop in the manner of a plucked zither, 6 s.
     loop = []
     for f in [293.7, 329.6, 392, 440, 392, 329.6, 293.7, 246.9, 293.7, 392, 440, 587.3, 440, 392, 329.6, 293.7,
               329.6, 392, 329.6, 293.7, 246.9, 220, 246.9, 293.7]:
         loop += pluck(f, 250, 0.22)
-    put("qlp.s_bg", loop)
-    title = "qlp_s_game_name.mp3"
-    if make_title or not os.path.exists(os.path.join(HERE, title)):
-        speech.speak_mandarin(os.path.join(HERE, title), TITLE_READING)
-    out["qlp.s_game_name"] = {"kind": "sound", "file": title}
-    return out
+    out.wav("qlp.s_bg", loop)
+    out.title("qlp.s_game_name", TITLE_READING, make_title)
+    return out.symbols
 
 
 def main():
@@ -371,9 +314,7 @@ def main():
     scene_end()
     effects()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "qlp.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "qlp", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "qlp.lib.json"), "qlp", S)
 
 
 if __name__ == "__main__":

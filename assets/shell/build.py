@@ -11,17 +11,14 @@ and this script checks, by sampling the grid the way the app does, that every
 building cell and the door cell lie on one connected walkable region.
 Run: python3 assets/shell/build.py
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-from synth import RATE, note, sine, triangle, write  # noqa: E402
-
-TEXT = "#3A2E2A"
-PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import TEXT, panel, shadowed_panel, write_library  # noqa: E402
+from soundkit import Sounds, melody, note, sine, triangle  # noqa: E402
 
 # id: (name, emoji, accent) — the games' names as the catalogue has them.
 GAMES = {
@@ -146,8 +143,7 @@ def close_button():
 
 def box_setting():
     return {"kind": "sprite", "children": [
-        {"name": "shadow", "x": 6, "y": 8, "shape": {"roundRect": [-260, -190, 520, 380, 24], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": dict({"roundRect": [-260, -190, 520, 380, 24]}, **PANEL)},
+        *shadowed_panel(-260, -190, 520, 380, 24),
         {"name": "title_txt", "text": {"box": [-200, -170, 400, 56], "size": 44, "bold": True, "align": "center", "color": TEXT, "text": "设置"}},
         {"name": "board_btn", "y": -14, "symbol": "setting.board_btn"},
         {"name": "more_btn", "y": 92, "symbol": "setting.more_btn"},
@@ -158,7 +154,7 @@ def box_setting():
 def effect_tips():
     return {"kind": "sprite", "children": [
         {"name": "shadow", "x": 5, "y": 7, "shape": {"roundRect": [-300, -48, 600, 96, 24], "fill": "#000000", "fillAlpha": 0.22}},
-        {"name": "panel", "shape": dict({"roundRect": [-300, -48, 600, 96, 24]}, **PANEL)},
+        {"name": "panel", "shape": panel(-300, -48, 600, 96, 24)},
         {"name": "word_txt", "symbol": "tips.word_txt"},
     ]}
 
@@ -423,24 +419,13 @@ def island_map(skin, w, h, rows, cols, bcells, dcell):
 
 # ---------------------------------------------------------------- sounds
 
-def melody(notes, beat_ms, level=0.22):
-    out = []
-    for f in notes:
-        out += note(f, beat_ms, triangle, level, 8) if f else [0.0] * int(RATE * beat_ms / 1000)
-    return out
-
-
 def sounds():
-    files = {}
-    files["sound_change_page"] = ("shell_change_page.wav", note(880, 45, sine, 0.35, 2) + note(660, 70, sine, 0.3, 2))
+    out = Sounds(HERE, lengths=True)
+    out.wav("sound_change_page", note(880, 45, sine, 0.35, 2) + note(660, 70, sine, 0.3, 2), "shell_change_page.wav")
     c, d, e, g, a, c2 = 523.25, 587.33, 659.25, 783.99, 880.0, 1046.5
-    files["sound_b_bg1"] = ("shell_bg1.wav", melody([c, e, g, e, d, g, c, 0], 300))
-    files["sound_b_bg2"] = ("shell_bg2.wav", melody([g, e, c, e, a, g, e, d, c, d, e, g, c2, a, g, 0], 200, 0.18))
-    syms = {}
-    for name, (fn, samples) in files.items():
-        write(os.path.join(HERE, fn), samples)
-        syms[name] = {"kind": "sound", "file": fn, "length": round(len(samples) * 1000 / RATE)}
-    return syms
+    out.wav("sound_b_bg1", melody([c, e, g, e, d, g, c, 0], 300, triangle, 0.22, 8), "shell_bg1.wav")
+    out.wav("sound_b_bg2", melody([g, e, c, e, a, g, e, d, c, d, e, g, c2, a, g, 0], 200, triangle, 0.18, 8), "shell_bg2.wav")
+    return out.symbols
 
 
 def main():
@@ -466,9 +451,7 @@ def main():
     symbols["tips.word_txt"] = tips_word()
     symbols["app_start_movie"] = start_movie()
     symbols.update(sounds())
-    with open(os.path.join(HERE, "shell.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "shell", "symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "shell.lib.json"), "shell", symbols)
 
 
 if __name__ == "__main__":

@@ -7,36 +7,20 @@ the question and smoke effects, and the game's sounds (synthesised WAVs,
 mono 22050 Hz). The cover, end and help scenes are in skn.lib.json.
 Run: python3 assets/skarnow/build_play.py
 """
-import json
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import RED, TEXT, panel, placeholder, text, write_library  # noqa: E402
+from soundkit import Sounds, melody, sine, sweep, tone, triangle  # noqa: E402
 
 ACCENT = "#0288D1"
 DEEP = "#1D6FA5"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-RED = "#F25C54"
-GREEN = "#43C463"
 WARRIOR = (110, 640)       # dudu: the pivot of aiming and throwing
 RANGE = (300, 150, 680, 440)  # play area x, y, w, h: rows of fish
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    return d
-
-
-def panel(x, y, w, h, r=18, fill=PANEL, stroke=ACCENT):
-    return {"roundRect": [x, y, w, h, r], "fill": fill, "stroke": stroke, "strokeWidth": 4}
 
 
 def bar_clip(name, frames, w, h, fill, label_cn, label_en):
@@ -110,7 +94,7 @@ def scene_game():
         {"name": "score_label", "text": text([730, 8, 260, 28], "得分 Score", 22, "#FFFFFF", bold=True)},
         {"name": "score_mc", "symbol": "wk.holder", "x": 860, "y": 60},
         {"name": "clickHot", "symbol": "skn.click_hot", "y": 88},
-        {"name": "range", "x": x, "y": y, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0},
+        placeholder("range", x, y, w, h),
     ]}
 
 
@@ -130,7 +114,7 @@ def fish():
         S[name] = {"kind": "sprite", "children": [
             {"name": "st_mc", "symbol": swim},
             {"name": "hot_mc", "shape": {"ellipse": [0, 0, r * 1.1, r * 0.8], "fill": "#FFFFFF"}, "alpha": 0},
-            {"name": "board", "shape": panel(-bw / 2, size * 0.42, bw, 44, 14)},
+            {"name": "board", "shape": panel(-bw / 2, size * 0.42, bw, 44, 14, stroke=ACCENT)},
             {"name": "word_txt", "symbol": "skn.word", "y": size * 0.42 + 22},
         ]}
 
@@ -142,7 +126,7 @@ def pieces():
     ]}
     S["skn.effect_que"] = {"kind": "clip", "frames": 30, "layers": [
         {"name": "card", "keys": [
-            {"at": 1, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True, "shape": panel(-210, -70, 420, 140, 28)},
+            {"at": 1, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True, "shape": panel(-210, -70, 420, 140, 28, stroke=ACCENT)},
             {"at": 6, "scaleX": 1, "scaleY": 1, "alpha": 1, "tween": True},
             {"at": 24, "alpha": 1, "tween": True},
             {"at": 30, "alpha": 0}]},
@@ -161,42 +145,18 @@ def pieces():
     ]}
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine):
-    return synth.note(freq, ms, fn, level, 3)
-
-
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("skn.s_shoot", [s * 0.8 for s in sweep(900, 400, 110)])
-    put("skn.s_hurt", tone(330, 90, 0.4, synth.triangle))
-    put("skn.s_kill", tone(660, 60, 0.35, synth.triangle) + tone(990, 70, 0.35, synth.triangle))
-    put("skn.s_right", tone(1046.5, 60, 0.35, synth.triangle) + tone(1318.5, 60, 0.35, synth.triangle)
-        + tone(1568, 90, 0.35, synth.triangle))
-    put("skn.s_be_hurt", tone(160, 130, 0.45, synth.triangle))
-    put("skn.s_be_kill", tone(196, 120, 0.45, synth.triangle) + tone(130.8, 200, 0.45, synth.triangle))
+    out = Sounds(HERE)
+    out.wav("skn.s_shoot", [s * 0.8 for s in sweep(900, 400, 110)])
+    out.wav("skn.s_hurt", tone(330, 90, 0.4, triangle))
+    out.wav("skn.s_kill", tone(660, 60, 0.35, triangle) + tone(990, 70, 0.35, triangle))
+    out.wav("skn.s_right", tone(1046.5, 60, 0.35, triangle) + tone(1318.5, 60, 0.35, triangle)
+            + tone(1568, 90, 0.35, triangle))
+    out.wav("skn.s_be_hurt", tone(160, 130, 0.45, triangle))
+    out.wav("skn.s_be_kill", tone(196, 120, 0.45, triangle) + tone(130.8, 200, 0.45, triangle))
     # A soft four-bar loop for the sea: a pentatonic arpeggio, 4 s.
-    loop = []
-    for f in [392, 523.3, 587.3, 659.3, 587.3, 523.3, 440, 523.3] * 2:
-        loop += synth.note(f, 250, synth.sine, 0.16, 12)
-    put("skn.s_bg", loop)
-    return out
-
-
-def sweep(f0, f1, ms):
-    n = int(synth.RATE * ms / 1000)
-    out, phase = [], 0.0
-    for i in range(n):
-        f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
-        env = min(1.0, i / 40) * (1 - i / n) ** 2
-        out.append(0.4 * env * math.sin(2 * math.pi * phase))
-    return out
+    out.wav("skn.s_bg", melody([392, 523.3, 587.3, 659.3, 587.3, 523.3, 440, 523.3] * 2, 250, sine, 0.16, 12))
+    return out.symbols
 
 
 def main():
@@ -204,9 +164,7 @@ def main():
     fish()
     pieces()
     S.update(sounds())
-    with open(os.path.join(HERE, "skarnow_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "skn", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "skarnow_play.lib.json"), "skn", S)
 
 
 if __name__ == "__main__":

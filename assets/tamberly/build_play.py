@@ -8,20 +8,18 @@ the game's sounds (synthesised WAVs, mono 22050 Hz). The cover and end scene
 are in tmb.lib.json (assets/wordkit/build.py).
 Run: python3 assets/tamberly/build_play.py
 """
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import GREEN, TEXT, placeholder, text, write_library  # noqa: E402
+from soundkit import RATE, Sounds, melody, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#EC407A"
 DARK = "#AD1457"
 LIGHT = "#FCE4EC"
-TEXT = "#3A2E2A"
-GREEN = "#43C463"
 GOLD = "#FF8A3D"
 
 # Placeholder rectangles x, y, w, h (registration at the top-left corner).
@@ -34,16 +32,6 @@ CARD_W, CARD_H = 260, 72        # column cards, centred on their origin
 BOTH_W, BOTH_H = 120, 116       # pair card at scale 1; 0.8 in the bottom row
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False, wrap=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if wrap:
-        d["wrap"] = True
-        d["multiline"] = True
-    return d
 
 
 def rrect(x, y, w, h, r, fill, stroke=None, width=4, alpha=None):
@@ -138,7 +126,7 @@ def scene_game():
         {"name": "containerCard", "symbol": "wk.holder"},
     ]
     for name, (x, y, w, h) in (("rangeLeft", LEFT), ("rangeRight", RIGHT), ("rangeBottom", BOTTOM)):
-        children.append({"name": name, "x": x, "y": y, "shape": {"rect": [0, 0, w, h], "fill": "#FFFFFF"}, "alpha": 0})
+        children.append(placeholder(name, x, y, w, h))
     S["tmb.scene_game"] = {"kind": "sprite", "children": children}
 
 
@@ -149,48 +137,35 @@ def column_panel_layers(side, rect, cn, en):
     return layers
 
 
-def tone(freq, ms, level=0.35, fn=synth.triangle):
-    return synth.note(freq, ms, fn, level, 3)
-
-
-def sweep(f0, f1, ms, level=0.3):
-    n = int(synth.RATE * ms / 1000)
+def glide(f0, f1, ms, level=0.3):
+    """A glide that swells and fades away again."""
+    n = int(RATE * ms / 1000)
     out, phase = [], 0.0
     for i in range(n):
         f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
+        phase += f / RATE
         env = math.sin(math.pi * i / n)
         out.append(level * env * math.sin(2 * math.pi * phase))
     return out
 
 
 def sounds():
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("tmb.s_right", tone(1046.5, 70) + tone(1568, 110))
-    put("tmb.s_wrong", tone(196, 90, 0.4) + tone(164.8, 140, 0.4))
-    put("tmb.s_level", tone(784, 60, 0.3) + tone(988, 60, 0.3) + tone(1175, 60, 0.3) + tone(1568, 120, 0.3))
-    put("tmb.s_fly", sweep(500, 1500, 260))
+    out = Sounds(HERE)
+    out.wav("tmb.s_right", tone(1046.5, 70, 0.35, triangle) + tone(1568, 110, 0.35, triangle))
+    out.wav("tmb.s_wrong", tone(196, 90, 0.4, triangle) + tone(164.8, 140, 0.4, triangle))
+    out.wav("tmb.s_level", tone(784, 60, 0.3, triangle) + tone(988, 60, 0.3, triangle) + tone(1175, 60, 0.3, triangle)
+            + tone(1568, 120, 0.3, triangle))
+    out.wav("tmb.s_fly", glide(500, 1500, 260))
     # A light loop for the card table: a major-key music-box pattern, 4 s.
-    loop = []
-    for f in [523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2:
-        loop += synth.note(f, 250, synth.sine, 0.14, 10)
-    put("tmb.s_bg", loop)
-    return out
+    out.wav("tmb.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2, 250, sine, 0.14, 10))
+    return out.symbols
 
 
 def main():
     scene_game()
     cards()
     S.update(sounds())
-    with open(os.path.join(HERE, "tamberly_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "tmb", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "tamberly_play.lib.json"), "tmb", S)
 
 
 if __name__ == "__main__":

@@ -7,25 +7,21 @@ columns behind windows, the machine with its belt, score and progress), the
 26 letter tiles "vrp.word_a".., a tile for a character that is not a letter
 "vrp.word_mark", the 26 belt icons "vrp.icon_a".., the blank marker
 "vrp.line", the column keys, and the sounds: synthesised WAVs (mono, 22050 Hz)
-and the 26 spoken letters "vrp.s_a".. (espeak-ng and lame; remade only with
---sounds or when missing). The cover and end scene are in vrp.lib.json.
+and the 26 spoken letters "vrp.s_a".. (tools/recordings/speech.py: espeak-ng
+and lame; remade only with --sounds or when missing). The cover and end scene are in vrp.lib.json.
 Run: python3 assets/vorpley/build_play.py [--sounds]
 """
-import json
 import os
-import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "sounds"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import PANEL, TEXT, text, write_library, write_names  # noqa: E402
+from soundkit import Sounds, mix, note, silence, sine, tone, triangle  # noqa: E402
 
 ACCENT = "#26A69A"
 DEEP = "#1C7C74"
 DARK = "#145A54"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 # The word board: the tiles' row stands at its origin; drawn at scale 2, so
@@ -51,16 +47,6 @@ ICON_COLOURS = [("#FFE082", "#E0A040"), ("#B2EBF2", "#26A69A"), ("#F8BBD0", "#EC
                 ("#C5E1A5", "#5FAE3E"), ("#D1C4E9", "#7E57C2"), ("#FFCCBC", "#F4511E")]
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False, wrap=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    if wrap:
-        d["wrap"] = True
-        d["multiline"] = True
-    return d
 
 
 def tiles():
@@ -213,58 +199,35 @@ def scene_game():
     S["vrp.scene_game"] = {"kind": "sprite", "children": children}
 
 
-def tone(freq, ms, level=0.4, fn=synth.sine, attack=3):
-    return synth.note(freq, ms, fn, level, attack)
-
-
-def put(out, name, samples):
-    path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-    synth.write(path, samples)
-    out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-
-def spoken(word, path):
-    """espeak-ng (English) to WAV, then lame: a small mono MP3."""
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "t.wav")
-        subprocess.run(["espeak-ng", "-v", "en-us", "-s", "130", "-w", wav, word], check=True)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", wav, path], check=True)
-
-
 def sounds(remake):
-    out = {}
-    put(out, "vrp.s_right", tone(1318.5, 60, 0.35, synth.triangle) + tone(1760, 80, 0.35, synth.triangle))
-    put(out, "vrp.s_wrong", tone(196, 70, 0.4, synth.triangle) + tone(174.6, 80, 0.4, synth.triangle))
+    out = Sounds(HERE)
+    out.wav("vrp.s_right", tone(1318.5, 60, 0.35, triangle) + tone(1760, 80, 0.35, triangle))
+    out.wav("vrp.s_wrong", tone(196, 70, 0.4, triangle) + tone(174.6, 80, 0.4, triangle))
     # The machine runs: clanks going up, then a bell.
     run = []
     for f in [262, 330, 392, 330, 392, 523.3]:
-        run += tone(f, 55, 0.3, synth.triangle, 2) + [0.0] * int(synth.RATE * 0.02)
-    run += tone(1568, 260, 0.3, synth.sine)
-    put(out, "vrp.s_level", run)
+        run += tone(f, 55, 0.3, triangle, 2) + silence(20)
+    run += tone(1568, 260, 0.3, sine)
+    out.wav("vrp.s_level", run)
     # A light workshop tune: C major pentatonic over a soft tick, 4 s.
     loop = []
     for i, f in enumerate([523.3, 659.3, 784, 659.3, 587.3, 784, 880, 784] * 2):
-        note = synth.note(f, 250, synth.sine, 0.14, 10)
-        if i % 2 == 0:
-            tick = synth.note(2093, 20, synth.triangle, 0.05, 1)
-            note = [a + (tick[j] if j < len(tick) else 0) for j, a in enumerate(note)]
-        loop += note
-    put(out, "vrp.s_bg", loop)
+        step = note(f, 250, sine, 0.14, 10)
+        loop += mix(step, note(2093, 20, triangle, 0.05, 1)) if i % 2 == 0 else step
+    out.wav("vrp.s_bg", loop)
+    # The letters, spoken slowly.
     for c in LETTERS:
-        mp3 = "vrp_s_%s.mp3" % c
-        if remake or not os.path.exists(os.path.join(HERE, mp3)):
-            spoken(c, os.path.join(HERE, mp3))
-        out["vrp.s_" + c] = {"kind": "sound", "file": mp3}
-    return out
+        out.spoken("vrp.s_" + c, c, remake, speed="130")
+    return out.symbols
 
 
 def names():
     """Every linked name the play asks for."""
-    lines = ["# Linked names the spelling machine's play asks for.", "vrp.scene_game", "vrp.line", "vrp.word_mark"]
+    lines = ["vrp.scene_game", "vrp.line", "vrp.word_mark"]
     for stem in ("vrp.word_", "vrp.icon_", "vrp.s_"):
         lines += [stem + c for c in LETTERS]
     lines += ["vrp.s_bg", "vrp.s_right", "vrp.s_wrong", "vrp.s_level", "b_num1"]
-    return "\n".join(lines) + "\n"
+    return lines
 
 
 def main():
@@ -276,11 +239,8 @@ def main():
     machine()
     scene_game()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "vorpley_play.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "vrp", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    with open(os.path.join(HERE, "vorpley_play.names"), "w", encoding="utf-8") as f:
-        f.write(names())
+    write_library(os.path.join(HERE, "vorpley_play.lib.json"), "vrp", S)
+    write_names(os.path.join(HERE, "vorpley_play.names"), "Linked names the spelling machine's play asks for.", names())
 
 
 if __name__ == "__main__":

@@ -10,16 +10,15 @@ the title's pinyin by tools/recordings/speech.py (espeak-ng and lame, needed
 only to remake the sounds; pass --sounds).
 Run: python3 assets/wordkit/build.py [--sounds]
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(os.path.dirname(ASSETS), "tools", "recordings"))
-import speech  # noqa: E402
-TEXT = "#3A2E2A"
-PANEL = {"fill": "#FFF8E7", "stroke": "#E0A040", "strokeWidth": 4}
+sys.path.insert(0, ASSETS)
+from artkit import (GRASS, GRASS_EDGE, PANEL_STYLE, PRIMARY, SECONDARY, TEXT, button, countryside, holder,  # noqa: E402
+                    shade, text, title_panel, write_library)
+from soundkit import Sounds  # noqa: E402
 
 # title, prefix, accent, figures, Chinese name, English name, cover controls
 GAMES = [
@@ -38,35 +37,9 @@ HELP = {
 }
 
 
-def shade(hex_colour, f):
-    """Mixes a colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
-
-
-def text(box, s, size=32, color=TEXT, align="center", bold=False, wrap=False):
-    t = {"box": box, "size": size, "color": color, "align": align, "text": s}
-    if bold:
-        t["bold"] = True
-    if wrap:
-        t["wrap"] = True
-        t["multiline"] = True
-    return t
-
-
-def button(fill, pressed, outline, label, w=260, h=88):
-    """A two-frame clip button (1 at rest, 2 pressed), centred on its origin."""
-    rect = [-w / 2, -h / 2, w, h, h / 2]
-    face = lambda f, dy, at: {"at": at, "y": dy, "shape": {"roundRect": rect, "fill": f, "stroke": outline, "strokeWidth": 4}}
-    return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": rect, "fill": outline}},
-        {"name": "face", "keys": [face(fill, 0, 1), face(pressed, 4, 2)]},
-        {"name": "label_txt", "keys": [
-            {"at": 1, "text": text([-w / 2, -22, w, 46], label, 32, "#FFFFFF", bold=True)},
-            {"at": 2, "y": 4}]},
-    ]}
+def pill(colours, label, w, h):
+    """The kit's buttons: a 32 px label in a box 46 high."""
+    return button(colours, label, w, h, box=[-w / 2, -22, w, 46], rest_y=True)
 
 
 def toggle(accent, label):
@@ -85,10 +58,10 @@ def toggle(accent, label):
 
 def shared():
     s = {}
-    s["wk.btn_start"] = button("#FF8A3D", "#E06B1F", "#C9581A", "开始游戏", 280, 96)
-    s["wk.btn_again"] = button("#FF8A3D", "#E06B1F", "#C9581A", "再玩一次", 280, 96)
-    s["wk.btn_help"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "玩法", 180, 72)
-    s["wk.btn_back"] = button("#4CB5F5", "#2E8FD0", "#1D6FA5", "返回", 200, 80)
+    s["wk.btn_start"] = pill(PRIMARY, "开始游戏", 280, 96)
+    s["wk.btn_again"] = pill(PRIMARY, "再玩一次", 280, 96)
+    s["wk.btn_help"] = pill(SECONDARY, "玩法", 180, 72)
+    s["wk.btn_back"] = pill(SECONDARY, "返回", 200, 80)
     return {"prefix": "wk", "symbols": s}
 
 
@@ -97,28 +70,12 @@ WATER = ("skn", "plk")  # games by the water: a band of sea instead of land
 
 def backdrop(accent, prefix):
     """Sky in a light tint of the accent, a band of land or sea, soft clouds."""
-    light, mid = shade(accent, 0.82), shade(accent, 0.6)
-    ground, edge = ("#3BA3E0", "#1D6FA5") if prefix in WATER else ("#9BD770", "#5FAE3E")
-    return [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [light, mid]}}},
-        {"name": "cloud1", "x": 170, "y": 130, "shape": [{"ellipse": [0, 0, 90, 34], "fill": "#FFFFFF", "fillAlpha": 0.8}]},
-        {"name": "cloud2", "x": 860, "y": 200, "shape": [{"ellipse": [0, 0, 110, 40], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "land", "shape": {"path": "M 0 660 C 250 610 420 700 620 650 C 800 610 900 640 1024 630 L 1024 768 L 0 768 Z",
-                                   "fill": ground, "stroke": edge, "strokeWidth": 4}},
-    ]
-
-
-def title_panel(accent, cn, en, y=200):
-    return [
-        {"name": "title_shadow", "x": 512, "y": y + 8, "shape": {"roundRect": [-330, -95, 660, 190, 32], "fill": "#00000022"}},
-        {"name": "title_panel", "x": 512, "y": y, "shape": dict(PANEL, roundRect=[-330, -95, 660, 190, 32], stroke=accent, strokeWidth=6)},
-        {"name": "title_txt", "x": 512, "y": y, "text": text([-320, -78, 640, 90], cn, 64, shade(accent, -0.25), bold=True)},
-        {"name": "subtitle_txt", "x": 512, "y": y, "text": text([-320, 20, 640, 40], en, 28, TEXT)},
-    ]
+    ground, edge = ("#3BA3E0", "#1D6FA5") if prefix in WATER else (GRASS, GRASS_EDGE)
+    return countryside(accent, 0.6, ((170, 130), (860, 200)), ground, edge)
 
 
 def cover(title, prefix, accent, figs, cn, en, controls):
-    layers = backdrop(accent, prefix) + title_panel(accent, cn, en)
+    layers = backdrop(accent, prefix) + title_panel(accent, cn, en, shade(accent, -0.25))
     fy = 560 if "levels" in controls else 470
     layers += [
         {"name": "figure1", "emoji": figs[0], "size": 150, "x": 160, "y": fy},
@@ -138,7 +95,7 @@ def end_scene(accent, figs, prefix):
     layers = backdrop(accent, prefix)
     layers += [
         {"name": "panel_shadow", "x": 512, "y": 348, "shape": {"roundRect": [-300, -200, 600, 400, 32], "fill": "#00000022"}},
-        {"name": "panel", "x": 512, "y": 340, "shape": dict(PANEL, roundRect=[-300, -200, 600, 400, 32], stroke=accent, strokeWidth=6)},
+        {"name": "panel", "x": 512, "y": 340, "shape": dict(PANEL_STYLE, roundRect=[-300, -200, 600, 400, 32], stroke=accent, strokeWidth=6)},
         {"name": "title_txt", "x": 512, "y": 340, "text": text([-280, -175, 560, 64], "本局得分", 48, shade(accent, -0.25), bold=True)},
         {"name": "plate", "x": 512, "y": 380, "shape": {"roundRect": [-220, -70, 440, 140, 70], "fill": accent, "stroke": shade(accent, -0.3), "strokeWidth": 4}},
         # the score's digits stand at this child's origin, centred
@@ -156,7 +113,7 @@ def help_page(accent, prefix, kind):
     # A box is shown with its origin at the stage's centre; a scene from the stage's corner.
     cx, cy = (0, 0) if kind == "box" else (512, 360)
     layers += [
-        {"name": "panel", "x": cx, "y": cy, "shape": dict(PANEL, roundRect=[-360, -230, 720, 460, 32], stroke=accent, strokeWidth=6)},
+        {"name": "panel", "x": cx, "y": cy, "shape": dict(PANEL_STYLE, roundRect=[-360, -230, 720, 460, 32], stroke=accent, strokeWidth=6)},
         {"name": "title_txt", "x": cx, "y": cy, "text": text([-340, -205, 680, 60], "怎么玩", 48, shade(accent, -0.25), bold=True)},
     ]
     for i, line in enumerate(lines):
@@ -184,7 +141,7 @@ TITLE_READINGS = {
 def main():
     make_sounds = "--sounds" in sys.argv
     libs = {os.path.join(HERE, "wordkit.lib.json"): shared()}
-    libs[os.path.join(HERE, "wordkit.lib.json")]["symbols"]["wk.holder"] = {"kind": "sprite", "children": []}
+    libs[os.path.join(HERE, "wordkit.lib.json")]["symbols"]["wk.holder"] = holder()
     for title, prefix, accent, figs, cn, en, controls in GAMES:
         s = {}
         s[prefix + ".scene_cover"] = cover(title, prefix, accent, figs, cn, en, controls)
@@ -199,15 +156,12 @@ def main():
             s["plk.box_help"] = help_page(accent, prefix, "box")
         folder = os.path.join(ASSETS, title)
         os.makedirs(folder, exist_ok=True)
-        sound = prefix + "_s_game_name.mp3"
-        if make_sounds or not os.path.exists(os.path.join(folder, sound)):
-            speech.speak_mandarin(os.path.join(folder, sound), TITLE_READINGS[cn])
-        s[prefix + ".s_game_name"] = {"kind": "sound", "file": sound}
+        title_sound = Sounds(folder)
+        title_sound.title(prefix + ".s_game_name", TITLE_READINGS[cn], make_sounds)
+        s.update(title_sound.symbols)
         libs[os.path.join(folder, prefix + ".lib.json")] = {"prefix": prefix, "symbols": s}
     for path, lib in libs.items():
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(lib, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write_library(path, lib["prefix"], lib["symbols"])
 
 
 if __name__ == "__main__":

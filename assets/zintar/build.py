@@ -10,24 +10,19 @@ spoken title "znt.s_game_name", an MP3 made by tools/recordings/speech.py
 the difficulty scene are in assets/arithcover/.
 Run: python3 assets/zintar/build.py [--sounds]
 """
-import json
 import math
 import os
 import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "sounds"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "recordings"))
-import synth  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from artkit import (GREEN, GREEN_DARK, PANEL, PRIMARY, RED, RED_DARK, TEXT, cloud, holder, land,  # noqa: E402
+                    rect_button, shade, shadowed_panel, sky, text, write_library)
+from soundkit import RATE, Sounds, melody, note, sine, sweep, triangle  # noqa: E402
 
 ACCENT = "#29B6F6"
 DEEP = "#0277BD"
-TEXT = "#3A2E2A"
-PANEL = "#FFF8E7"
-GREEN, GREEN_DARK = "#43C463", "#2E9A4A"
-RED, RED_DARK = "#F25C54", "#C0392B"
 PIVOT = (512, 668)  # the cannon's pivot: rotation 0 points the barrel up
 MUZZLE = 142        # px from the pivot, where a shell leaves
 BUBBLES = [(180, 350), (400, 312), (624, 312), (844, 350)]
@@ -35,20 +30,6 @@ BUBBLE_R = 68
 TINTS = [("#F48FB1", "#D81B60"), ("#FFE082", "#F9A825"), ("#A5D6A7", "#2E7D32"), ("#CE93D8", "#7B1FA2")]
 
 S = {}
-
-
-def text(box, t, size=24, color=TEXT, align="center", bold=False):
-    d = {"box": box, "size": size, "color": color, "align": align, "text": t}
-    if bold:
-        d["bold"] = True
-    return d
-
-
-def shade(hex_colour, f):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    t = 255 if f > 0 else 0
-    f = abs(f)
-    return "#%02X%02X%02X" % tuple(round(c + (t - c) * f) for c in (r, g, b))
 
 
 def bubble_ball(light, dark, r=BUBBLE_R):
@@ -218,7 +199,7 @@ def dudu():
 
 
 def scene_game():
-    S["znt.holder"] = {"kind": "sprite", "children": []}
+    S["znt.holder"] = holder()
     S["znt.timer"] = {"kind": "sprite", "children": [
         {"name": "panel", "shape": {"roundRect": [0, 0, 172, 76, 22], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 4}},
         {"name": "clock", "emoji": "⏰", "size": 40, "x": 36, "y": 38},
@@ -235,18 +216,17 @@ def scene_game():
     for i, (x, y) in enumerate(BUBBLES, start=1):
         que.append({"name": "a%d" % i, "x": x, "y": y, "text": text([-66, -32, 132, 64], "", 46, TEXT, bold=True)})
     S["znt.que_box"] = {"kind": "sprite", "children": que}
-    sky = [
-        {"name": "sky", "shape": {"rect": [0, 0, 1024, 768], "fill": {"linear": [shade(ACCENT, 0.85), shade(ACCENT, 0.5)]}}},
-        {"name": "cloud1", "x": 150, "y": 190, "shape": [{"ellipse": [0, 0, 96, 30], "fill": "#FFFFFF", "fillAlpha": 0.75}]},
-        {"name": "cloud2", "x": 880, "y": 200, "shape": [{"ellipse": [0, 0, 110, 34], "fill": "#FFFFFF", "fillAlpha": 0.7}]},
-        {"name": "cloud3", "x": 700, "y": 520, "shape": [{"ellipse": [0, 0, 80, 24], "fill": "#FFFFFF", "fillAlpha": 0.5}]},
-        {"name": "land", "shape": {"path": "M 0 640 C 220 606 400 660 620 634 C 800 612 920 630 1024 622 L 1024 768 L 0 768 Z",
-                                   "fill": "#9BD770", "stroke": "#5FAE3E", "strokeWidth": 4}},
+    scenery = [
+        sky(shade(ACCENT, 0.85), shade(ACCENT, 0.5)),
+        cloud("cloud1", 150, 190, 96, 30, 0.75),
+        cloud("cloud2", 880, 200, 110, 34, 0.7),
+        cloud("cloud3", 700, 520, 80, 24, 0.5),
+        land("M 0 640 C 220 606 400 660 620 634 C 800 612 920 630 1024 622 L 1024 768 L 0 768 Z"),
         {"name": "flower1", "emoji": "🌼", "size": 40, "x": 80, "y": 716},
         {"name": "flower2", "emoji": "🌷", "size": 40, "x": 960, "y": 712},
         {"name": "pile", "emoji": "💣", "size": 46, "x": 660, "y": 712},
     ]
-    children = sky + [
+    children = scenery + [
         {"name": "cannon", "symbol": "znt.cannon", "x": PIVOT[0], "y": PIVOT[1]},
         {"name": "cannon_base", "symbol": "znt.cannon_base", "x": PIVOT[0], "y": PIVOT[1]},
     ]
@@ -269,17 +249,10 @@ def scene_game():
 
 
 def box_end():
-    S["znt.btn_again"] = {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "y": 6, "shape": {"roundRect": [-140, -46, 280, 92, 46], "fill": "#C9581A"}},
-        {"name": "face", "keys": [
-            {"at": 1, "shape": {"roundRect": [-140, -46, 280, 92, 46], "fill": "#FF8A3D", "stroke": "#C9581A", "strokeWidth": 4}},
-            {"at": 2, "y": 4, "shape": {"roundRect": [-140, -46, 280, 92, 46], "fill": "#E06B1F", "stroke": "#C9581A", "strokeWidth": 4}}]},
-        {"name": "label_txt", "keys": [{"at": 1, "text": text([-140, -23, 280, 46], "再玩一次", 32, "#FFFFFF", bold=True)},
-                                       {"at": 2, "y": 4}]},
-    ]}
+    S["znt.btn_again"] = rect_button(PRIMARY, [-140, -46, 280, 92, 46],
+                                     {"at": 1, "text": text([-140, -23, 280, 46], "再玩一次", 32, "#FFFFFF", bold=True)})
     S["znt.box_end"] = {"kind": "sprite", "children": [
-        {"name": "shadow", "x": 8, "y": 10, "shape": {"roundRect": [-250, -200, 500, 400, 32], "fill": "#000000", "fillAlpha": 0.2}},
-        {"name": "panel", "shape": {"roundRect": [-250, -200, 500, 400, 32], "fill": PANEL, "stroke": ACCENT, "strokeWidth": 6}},
+        *shadowed_panel(-250, -200, 500, 400, 32, ACCENT, 6, offset=(8, 10)),
         {"name": "clock", "emoji": "⏰", "size": 72, "y": -128},
         {"name": "title_txt", "text": text([-230, -80, 460, 64], "时间到！", 52, DEEP, bold=True)},
         {"name": "subtitle_txt", "text": text([-230, -14, 460, 36], "Time's up!", 26, TEXT)},
@@ -290,21 +263,10 @@ def box_end():
     ]}
 
 
-def sweep(f0, f1, ms, level=0.4, fn=synth.sine):
-    n = int(synth.RATE * ms / 1000)
-    out, phase = [], 0.0
-    for i in range(n):
-        f = f0 + (f1 - f0) * i / n
-        phase += f / synth.RATE
-        env = min(1.0, i / 40) * (1 - i / n) ** 2
-        out.append(level * env * fn(phase))
-    return out
-
-
 def boom(ms=260):
     """A soft cannon thump: a falling low sine under a short burst of filtered noise."""
     rnd = random.Random(4)
-    n = int(synth.RATE * ms / 1000)
+    n = int(RATE * ms / 1000)
     low = sweep(180, 55, ms, 0.55)
     out, prev = [], 0.0
     for i in range(n):
@@ -315,30 +277,16 @@ def boom(ms=260):
 
 
 def sounds(make_title):
-    out = {}
-
-    def put(name, samples):
-        path = os.path.join(HERE, name.replace(".", "_") + ".wav")
-        synth.write(path, samples)
-        out[name] = {"kind": "sound", "file": os.path.basename(path)}
-
-    put("znt.s_fire", boom())
+    out = Sounds(HERE)
+    out.wav("znt.s_fire", boom())
     # A bubble rising into place: two quick upward bloops.
-    put("znt.s_next", sweep(420, 760, 60, 0.35) + sweep(560, 980, 70, 0.35))
-    put("znt.s_right", synth.note(1046.5, 60, synth.triangle, 0.35) + synth.note(1318.5, 60, synth.triangle, 0.35)
-        + synth.note(1568, 100, synth.triangle, 0.35))
+    out.wav("znt.s_next", sweep(420, 760, 60, 0.35) + sweep(560, 980, 70, 0.35))
+    out.wav("znt.s_right", note(1046.5, 60, triangle, 0.35) + note(1318.5, 60, triangle, 0.35)
+            + note(1568, 100, triangle, 0.35))
     # A light two-bar loop for the sky: a major arpeggio with a bubble blip on each bar, 4 s.
-    loop = []
-    for bar in range(2):
-        for f in [523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5]:
-            loop += synth.note(f, 250, synth.sine, 0.14, 12)
-    put("znt.s_bg", loop)
-    title = "znt_s_game_name.mp3"
-    if make_title or not os.path.exists(os.path.join(HERE, title)):
-        import speech  # noqa: E402 (espeak-ng and lame, only to remake the title)
-        speech.speak_mandarin(os.path.join(HERE, title), "pao4 pao4 da4 pao4")
-    out["znt.s_game_name"] = {"kind": "sound", "file": title}
-    return out
+    out.wav("znt.s_bg", melody([523.3, 659.3, 784, 659.3, 587.3, 698.5, 880, 698.5] * 2, 250, sine, 0.14, 12))
+    out.title("znt.s_game_name", "pao4 pao4 da4 pao4", make_title)
+    return out.symbols
 
 
 def main():
@@ -348,9 +296,7 @@ def main():
     scene_game()
     box_end()
     S.update(sounds("--sounds" in sys.argv))
-    with open(os.path.join(HERE, "zintar.lib.json"), "w", encoding="utf-8") as f:
-        json.dump({"prefix": "znt", "symbols": S}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_library(os.path.join(HERE, "zintar.lib.json"), "znt", S)
 
 
 if __name__ == "__main__":

@@ -408,8 +408,7 @@ TEST_F(PlayTest, PlaysInARowNeverShowTheSamePictureTwiceRunning) {
 }
 
 TEST_F(PlayTest, LeavingFromCoverPlayOrEndLeavesNothingBehindAndTheNextLaunchStartsClean) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   std::size_t timers = runtime.timers().size();
   enum Where { Cover, Flight, ExitBox, End };
   for (Where w : {Cover, Flight, ExitBox, End}) {

@@ -97,15 +97,12 @@ class PieceTest : public GlenquistTest {
  protected:
   void SetUp() override {
     GlenquistTest::SetUp();
-    utils::Process::I()->start();
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
   }
   void TearDown() override {
     GameSingleton::destory();
     GlenquistTest::TearDown();
   }
-  rt::Ref<rt::Sprite> layer;
 };
 
 TEST_F(PieceTest, PicturesNeverRepeatAndEachOtherPictureIsAsLikely) {

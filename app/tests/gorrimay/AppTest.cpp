@@ -3,147 +3,49 @@
 // score there and on the share overlay, and go back to the map; a play with a
 // wrong wing first on every level; the back buttons of the cover and of the
 // play; and pictures of the cover, the play at its busiest and the result.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/gorrimay/SceneCover.h"
 #include "games/gorrimay/SceneEnd.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace grmtest {
 namespace {
 
-namespace fs = std::filesystem;
-using shell::com::display::ui::game::UIGame;
 constexpr int GORRIMAY_ID = 10;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-gorrimay-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    host->runtime().seed(29);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"grm.scene_game", "/assets/gorrimay"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("gorrimay", {{"wk.holder", "wordkit"}, {"grm.scene_game", "gorrimay"}}, &GameSingleton::exists, 29) {}
   games::gorrimay::SceneEnd* end() const { return dynamic_cast<games::gorrimay::SceneEnd*>(scene()); }
   games::gorrimay::SceneCover* cover() const { return dynamic_cast<games::gorrimay::SceneCover*>(scene()); }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   Player player() {
-    return Player(host->stage(), [this](int n) {
-      for (int i = 0; i < n; ++i) host->stepFrame();
-    });
+    return Player(host->stage(), [this](int n) { frames(n); });
   }
   // Map → building 10 → its cover.
   void toCover() {
-    rt::Rectangle r = map()->building(GORRIMAY_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::gorrimay::Kva_gorrimay*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::gorrimay::Kva_gorrimay>(GORRIMAY_ID));
     ASSERT_NE(cover(), nullptr);
   }
   // Cover → start → count-in.
   void toPlay() {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host->stage());
-  }
-  // Back button → yes: the map, and nothing of the game left.
-  void leave() {
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    leave();
-  }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
+  void resultShareAndBack(int score) { endShareAndBack<games::gorrimay::SceneEnd>(score); }
 };
 
 TEST_F(AppTest, FromBuilding10ToTheBestScoreTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Player p = player();
-  p.playToEnd(false);
-  ASSERT_NE(playScene(), nullptr);
-  EXPECT_TRUE(playScene()->isOver());
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(p.rights, 40);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 4000);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   resultShareAndBack(4000);
 }
 

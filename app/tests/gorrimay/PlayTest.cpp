@@ -91,8 +91,7 @@ TEST_F(PlayTest, AWrongWingFirstOnEveryLevelEndsWithTheLowerScore) {
 }
 
 TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   toPlay(17);
   Player player(stage(), [this](int n) { frames(n); });
   // A pig climbing, one waiting to take off, a wrong animation and a wing in flight.
@@ -106,14 +105,11 @@ TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
   bool bgStopped = false;
   for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop grm.s_bg", 0) == 0;
   EXPECT_TRUE(bgStopped);
-  frames(48);  // nothing of the game runs on
-  host->requests.clear();
-  EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
+  expectAllGone(before);
 }
 
 TEST_F(PlayTest, LeavingFromTheEndSceneAndASecondLaunchStartClean) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   toPlay(3);
   Player player(stage(), [this](int n) { frames(n); });
   player.playToEnd(false);

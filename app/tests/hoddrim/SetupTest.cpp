@@ -198,8 +198,7 @@ TEST_F(SetupTest, TheWinBoxShowsTheWinnerAndItsButtonAfterThreeSeconds) {
 
 // Nothing of the game stays alive, runs or plays once it is left, from any place.
 TEST_F(SetupTest, LeavingFromTheCoverThePlayOrTheWinLeavesNothingBehind) {
-  frames(1);
-  const int before = rt::live::total();
+  const int before = liveBaseline();
   for (int where = 0; where < 3; ++where) {
     SCOPED_TRACE("from " + std::to_string(where));
     if (where == 0) {

@@ -29,6 +29,7 @@
 #include "shell/com/manager/SaveLoadGameManager.h"
 #include "shell/com/manager/ShareManager.h"
 #include "shell/com/manager/WindowManager.h"
+#include "shell/com/vo/GameVO.h"
 
 namespace hosttest {
 
@@ -57,8 +58,11 @@ inline void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Game id whose building hosts the fixture game (no game of the app has it yet).
-constexpr int FIXTURE_ID = 1;
+// Catalogue id of the fixture game: one that no game of the app uses (the
+// shipped catalogue holds 1 to 13). The tests add it to the catalogue and lend
+// it the map's building FIXTURE_BUILDING, whose own game is not launched here.
+constexpr int FIXTURE_ID = 14;
+constexpr int FIXTURE_BUILDING = 1;
 
 inline void resetHostState() {
   using namespace shell::com::manager;
@@ -121,7 +125,22 @@ class HostApp : public ::testing::Test {
   shell::com::display::ui::game::UIGame* game() const {
     return dynamic_cast<shell::com::display::ui::game::UIGame*>(shell::com::manager::WindowManager::I().current());
   }
+  // The fixture's catalogue entry and its building on the map on show.
+  void hostFixture() {
+    auto& games = shell::com::vo::GameVO::I().playList[2];
+    if (!games.count(FIXTURE_ID)) {
+      auto vo = rt::make<shell::com::vo::PlayVO>();
+      vo->type = 2;
+      vo->id = FIXTURE_ID;
+      vo->name = "测试小游戏";
+      vo->url = "games/fixture/";
+      games[FIXTURE_ID] = vo;
+    }
+    if (auto* m = map(); m && !m->building(FIXTURE_ID))
+      if (auto* b = m->building(FIXTURE_BUILDING)) b->id = FIXTURE_ID;
+  }
   void walkTo(int id) {
+    if (id == FIXTURE_ID) hostFixture();
     rt::Rectangle r = map()->building(id)->hot->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();

@@ -76,7 +76,7 @@ TEST_F(EndToEnd, FromTheMapThroughTheResultAndTheShareBackToTheMap) {
   EXPECT_EQ(overlay->picture()->height(), 768);
   EXPECT_EQ(overlay->share_btn->x(), 1024 - 30);
   EXPECT_EQ(overlay->share_btn->y(), 768 - 30);
-  EXPECT_TRUE(uploadDeferred(1, 20));
+  EXPECT_TRUE(uploadDeferred(FIXTURE_ID, 20));
 
   // The back button was hidden for the picture only.
   rt::DisplayObject* back = rt::host::ScriptRunner::findVisible(host->stage(), "back_btn");

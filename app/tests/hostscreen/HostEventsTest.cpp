@@ -71,7 +71,7 @@ TEST_P(ShareScores, UploadAndText) {
   launch();
   const ScoreCase& c = GetParam();
   send(KvaGameEvent::SHOW_SHARE_BUTTON, c.score);
-  EXPECT_EQ(uploadDeferred(1, c.score), c.upload);
+  EXPECT_EQ(uploadDeferred(FIXTURE_ID, c.score), c.upload);
   EXPECT_EQ(game()->share(), nullptr) << "the overlay comes 100 ms later";
   host->advance(150);
   ASSERT_NE(game()->share(), nullptr);

@@ -17,9 +17,7 @@ class PiecesTest : public MizzardTest {
  protected:
   void SetUp() override {
     MizzardTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
   }
   void TearDown() override {
     GameSingleton::destory();
@@ -43,7 +41,6 @@ class PiecesTest : public MizzardTest {
     }
     return -1;
   }
-  rt::Ref<rt::Sprite> layer;
 };
 
 TEST_F(PiecesTest, EachStatusShowsItsFrameAndHidesTheWordOffItsPlace) {

@@ -432,8 +432,7 @@ TEST_F(PlayTest, LeavingAtAnyMomentLeavesNothingBehindAndASecondLaunchStartsClea
          t.toEnd();
        }},
   };
-  frames(1);
-  const int before = rt::live::total();
+  const int before = liveBaseline();
   const std::size_t timers = runtime.timers().size();
   for (auto& r : rows) {
     SCOPED_TRACE(r.when);

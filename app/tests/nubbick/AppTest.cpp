@@ -3,17 +3,14 @@
 // box and the share overlay, and back to the map; a level missed and played
 // again with wrong answers; the level progress kept across a restart; a broken
 // or out-of-range slot; and pictures of every screen.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 
 #include "NubbickTest.h"
 #include "Solve.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/nubbick/BoxEnd.h"
 #include "games/nubbick/GameSingleton.h"
@@ -22,70 +19,29 @@
 #include "games/nubbick/SceneGame.h"
 #include "games/nubbick/SceneHelp.h"
 #include "games/nubbick/SceneLevel.h"
-#include "rt/assets/Library.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Json.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace nbktest {
 namespace {
 
-namespace fs = std::filesystem;
 using games::nubbick::BoxEnd;
 using games::nubbick::GameSingleton;
 using games::nubbick::MapVO;
 using games::nubbick::SceneGame;
-using shell::com::display::ui::game::UIGame;
 constexpr int NUBBICK_ID = 6;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-nubbick-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-  }
-  void TearDown() override {
-    stopApp();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  void startApp() {
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    host->runtime().seed(6);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"nbk.scene_game", "/assets/nubbick"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
+  AppTest() : AppFixture("nubbick", {{"nbk.scene_game", "nubbick"}}, &GameSingleton::exists, 6) {}
+  // Each test starts the app itself, and may start it again.
+  void SetUp() override { makeFolders(); }
   // Ends the app as a restart would: what is in memory goes, the files stay.
-  void stopApp() {
-    if (!host) return;
-    if (shell::com::manager::WindowManager::exists())
-      if (auto* g = game()) g->destory();
-    shell::stop();
-    root.reset();
-    host.reset();
+  void stopApp() override {
+    endShownGame();
+    AppFixture::stopApp();
   }
   // The save file with one slot for the block-grid puzzle.
   void writeSlot(const std::string& slot) {
@@ -99,90 +55,20 @@ class AppTest : public ::testing::Test {
     return raw ? std::string(raw->begin(), raw->end()) : "";
   }
 
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
   SceneGame* play() const { return dynamic_cast<SceneGame*>(scene()); }
   BoxEnd* endBox() const { return dynamic_cast<BoxEnd*>(framework::manager::BoxManager::I()->box()); }
 
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    tapAt(o);
-    return true;
-  }
-  void tapAt(rt::DisplayObject* o) {
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-  }
-  bool waitFor(const std::function<bool()>& ok, int frames = 24 * 10) {
-    for (int i = 0; i < frames && !ok(); ++i) host->stepFrame();
-    return ok();
-  }
+  bool waitFor(const std::function<bool()>& ok, int frames = 24 * 10) { return BoardPlayer(*host).waitFor(ok, frames); }
   // Map -> building 6 -> the cover.
   void toCover() {
-    rt::Rectangle r = map()->building(NUBBICK_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::nubbick::Kva_nubbick*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::nubbick::Kva_nubbick>(NUBBICK_ID));
     ASSERT_NE(dynamic_cast<games::nubbick::SceneCover*>(scene()), nullptr) << rt::host::TreeDump::text(host->stage());
   }
-  // Taps go to the board, no move is playing and no block is still falling (a tap
-  // finds a block only where it stands).
-  bool boardOpen() const {
-    return play() && GameSingleton::I()->canClickGrid && framework::manager::GameManager::I()->canClick &&
-           !play()->map->moving() && blocksStill(*play()->map);
-  }
-  // Taps a cell of the board where the child would: its centre on the screen.
-  void tapCell(const CellPos& p) {
-    rt::Point at = play()->map->index2position({static_cast<double>(p.row), static_cast<double>(p.col)});
-    rt::Point s = play()->map->content->localToGlobal(at);
-    host->tap(s.x, s.y);
-    host->stepFrame();
-  }
-  // The choice button that is (or is not) the answer.
-  void answer(bool right) {
-    auto& box = *play()->queBox;
-    ASSERT_TRUE(box.visible());
-    for (std::size_t i = 0; i < box.txtList.size(); ++i)
-      if ((box.txtList[i]->text() == std::to_string(box.queVO.answer)) == right) {
-        tapAt(box.btnList[i]->content.get());
-        return;
-      }
-    FAIL() << "no such choice";
-  }
-  // Plays the taps, answering every question right; returns the points they score.
-  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) {
-    int points = 0;
-    BoardModel model = play()->map->model();
-    for (const CellPos& p : taps) {
-      EXPECT_TRUE(waitFor([this] { return boardOpen(); })) << "the board takes taps";
-      model.tap(p.row, p.col);
-      int n = static_cast<int>(model.group().size());
-      points += 10 * n * n;
-      model.killGrids();
-      std::string before = play()->map->model().key();
-      tapCell(p);
-      if (p.row == BoardModel::BOTTOM) {
-        EXPECT_TRUE(waitFor([this] { return play()->queBox->visible(); }));
-        for (int i = 0; i < wrongFirst; ++i) answer(false);
-        wrongFirst = 0;
-        answer(true);
-      }
-      EXPECT_NE(play()->map->model().key(), before) << "the tap at " << p.row << "," << p.col << " took";
-    }
-    return points;
-  }
-  std::vector<CellPos> solution(int level, bool pass = true) {
-    std::optional<Solution> s = solve(BoardModel(MapVO::createMap(level)), pass, 10);
-    EXPECT_TRUE(s) << level;
-    return s ? s->taps : std::vector<CellPos>{};
-  }
+  bool boardOpen() const { return BoardPlayer::boardOpen(); }
+  void tapCell(const CellPos& p) { BoardPlayer(*host).tapCell(p); }
+  void answer(bool right) { BoardPlayer(*host).answer(right); }
+  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) { return BoardPlayer(*host).playTaps(taps, wrongFirst); }
+  std::vector<CellPos> solution(int level, bool pass = true) { return BoardPlayer::solution(level, pass); }
   // From the cover: the level choice, its page turned to the level, the level's item.
   void chooseLevel(int level) {
     if (!dynamic_cast<games::nubbick::SceneLevel*>(scene())) {
@@ -213,36 +99,15 @@ class AppTest : public ::testing::Test {
   // The cover's way out: back button, yes.
   void leaveFromCover() {
     ASSERT_NE(dynamic_cast<games::nubbick::SceneCover*>(scene()), nullptr);
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+    leave();
   }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
 };
 
 TEST_F(AppTest, FromBuilding6ThroughAllTwentyLevelsToTheEndBoxTheShareOverlayAndBack) {
   startApp();
-  toCover();
-  ASSERT_TRUE(tapName("start_btn"));
-  ASSERT_NE(play(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(toCover());
   int expect = 0;
-  for (int level = 1; level <= 20; ++level) {
-    ASSERT_TRUE(waitFor([&] { return boardOpen() && GameSingleton::I()->curLevel == level; }, 24 * 8))
-        << "level " << level << " starts";
-    ASSERT_EQ(play()->map->mapVO().map, MapVO::createMap(level).map);
-    expect += playTaps(solution(level));
-    EXPECT_TRUE(waitFor([&] { return GameSingleton::I()->passLevel == level; }, 24 * 6)) << "level " << level << " passed";
-  }
-  ASSERT_TRUE(waitFor([this] { return endBox() != nullptr; }, 24 * 8));
-  auto& g = *GameSingleton::I();
-  EXPECT_EQ(g.gameScore, expect);
-  EXPECT_EQ(endBox()->uiScore->score, expect);
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, expect));
   RecordProperty("score", expect);
   EXPECT_NE(savedFile().find(R"(2_6_{\"passLevel\":20})"), std::string::npos) << savedFile();
   host->advance(500);

@@ -1,21 +1,13 @@
 #pragma once
-// A runtime on the virtual clock with the headless sound recorder, the
-// framework's and the block-grid puzzle's libraries, and a stub host that keeps
-// one save slot, answers reads at once and records every request.
-#include <gtest/gtest.h>
-
+// The block-grid puzzle in a stub host (testkit/StubHostTest.h), whose save
+// slot it reads and writes, with the framework's and its own libraries.
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "framework/display/GameMain.h"
 #include "games/nubbick/GameSingleton.h"
 #include "games/nubbick/SceneGame.h"
-#include "kva/KvaGameEvent.h"
-#include "rt/audio/HeadlessAudio.h"
-#include "rt/display/Sprite.h"
-#include "rt/display/Stage.h"
-#include "rt/time/Runtime.h"
+#include "testkit/StubHostTest.h"
 
 namespace nbktest {
 
@@ -30,34 +22,17 @@ inline bool blocksStill(const games::nubbick::Map& m) {
   return true;
 }
 
-class Host : public rt::Sprite {
- public:
-  Host();
-  void launch(rt::Ref<framework::display::GameMain> game);
-  void end();
-  rt::Ref<framework::display::GameMain> game;
-  // The game's save slot: none until a save.
-  std::optional<std::string> slot;
-  std::vector<std::pair<std::string, rt::Value>> requests;  // type after "KVA_GAME_", data
-  int count(const std::string& type) const;
-
- private:
-  void onEvent(kva::KvaGameEvent& e);
-};
-
-class NubbickTest : public ::testing::Test {
+class NubbickTest : public testkit::StubHostTest {
  protected:
-  static void SetUpTestSuite();
-  void SetUp() override;
-  void TearDown() override;
-
-  rt::Stage& stage() { return runtime.stage(); }
-  void frames(int n);
-  void advance(int ms);
-  void tap(double x, double y);
-  void tapObject(rt::DisplayObject* o);
-  std::vector<std::string> played() const;
-  int count(const std::string& sound) const;
+  static void SetUpTestSuite() { loadLibraries({"framework", "nubbick"}); }
+  void SetUp() override {
+    StubHostTest::SetUp();
+    host->gameId = "games/nubbick/";
+  }
+  void endGame() override {
+    StubHostTest::endGame();
+    GameSingleton::destory();
+  }
 
   framework::display::ui::UISceneBase* scene() const;
   SceneGame* play() const { return dynamic_cast<SceneGame*>(scene()); }
@@ -71,10 +46,6 @@ class NubbickTest : public ::testing::Test {
   void answer(bool right);
   // Frames until the move in play has ended and the board takes taps or the level ended.
   void settle();
-
-  rt::Runtime runtime;
-  rt::HeadlessAudio audio;
-  rt::Ref<Host> host;
 };
 
 }  // namespace nbktest

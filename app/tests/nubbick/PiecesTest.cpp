@@ -26,9 +26,7 @@ class PiecesTest : public NubbickTest {
  protected:
   void SetUp() override {
     NubbickTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
   }
   void TearDown() override {
     layer.reset();
@@ -53,7 +51,6 @@ class PiecesTest : public NubbickTest {
     layer->addChild(skin);
     return utils::create<LevelBox>(display::ui::Skin(skin));
   }
-  rt::Ref<rt::Sprite> layer;
 };
 
 TEST_F(PiecesTest, TheProgressRecordAsStoredAndAsRead) {

@@ -296,8 +296,7 @@ TEST_F(PlayTest, AfterLevelTwentyTheEndBoxSharesTheScoreEvenZero) {
 }
 
 TEST_F(PlayTest, TheBackButtonInPlayAsksThenYesLeavesAndNothingStays) {
-  frames(1);
-  const int before = rt::live::total();
+  const int before = liveBaseline();
   launch();
   playLevel(1);
   std::optional<CellPos> p = firstClear(1);
@@ -409,8 +408,7 @@ TEST_F(PlayTest, ALevelChoiceItemStartsItsLevelAndALockedOneNothing) {
 }
 
 TEST_F(PlayTest, LeavingFromPlayCoverOrEndBoxLeavesNothingBehind) {
-  frames(1);
-  const int before = rt::live::total();
+  const int before = liveBaseline();
   struct Case {
     const char* name;
     std::function<void()> to;

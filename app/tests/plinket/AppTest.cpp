@@ -4,14 +4,10 @@
 // with a wrong order first for every sentence; find the score on the end
 // scene and the share overlay, and go back to the map. And pictures of the
 // cover, the help box, the longest sentence in play, a fall, a crossing and the result.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/plinket/BoxHelp.h"
 #include "games/plinket/Kva_plinket.h"
@@ -19,155 +15,40 @@
 #include "games/plinket/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
 #include "games/wordkit/UnitReader.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace plktest {
 namespace {
 
-namespace fs = std::filesystem;
-using shell::com::display::ui::game::UIGame;
 constexpr int PLINKET_ID = 13;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-plinket-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"plk.scene_game", "/assets/plinket"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("plinket", {{"wk.holder", "wordkit"}, {"plk.scene_game", "plinket"}}, &GameSingleton::exists) {}
   games::plinket::SceneEnd* end() const { return dynamic_cast<games::plinket::SceneEnd*>(scene()); }
   games::plinket::SceneCover* cover() const { return dynamic_cast<games::plinket::SceneCover*>(scene()); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   bool shot(const std::string& name) { return host->screenshot(std::string(PLINKET_OUT) + "/" + name); }
   // Map → building 13 → cover.
   void toCover() {
-    rt::Rectangle r = map()->building(PLINKET_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::plinket::Kva_plinket*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::plinket::Kva_plinket>(PLINKET_ID));
     ASSERT_NE(cover(), nullptr);
   }
   // Cover → start → count-in.
   void toPlay() {
     ASSERT_NO_FATAL_FAILURE(toCover());
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !placing(playScene()); ++i) host->stepFrame();
-    ASSERT_TRUE(placing(playScene())) << rt::host::TreeDump::text(host->stage());
-  }
-  void playAll(Player& player, bool wrongFirst) {
-    while (SceneGame* s = playScene()) {
-      int step = s->step;
-      if (wrongFirst) {
-        player.fill(s, true);
-        player.waitForPlacing();
-        ASSERT_TRUE(playScene());
-        ASSERT_EQ(playScene()->step, step);
-      }
-      player.fill(playScene(), false);
-      player.waitForPlacing();
-      if (playScene()) {
-        ASSERT_EQ(playScene()->step, step + 1);
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
-  }
-  int allRight() const {
-    int total = 0;
-    SceneGame* s = playScene();
-    auto& list = GameSingleton::I()->wordList;
-    for (int i = 0; i < s->sentences; ++i) total += 10 * static_cast<int>(list[static_cast<std::size_t>(i)]->wordList.size());
-    return total;
-  }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
+  void resultShareAndBack(int score) { endShareAndBack<games::plinket::SceneEnd>(score); }
 };
 
 TEST_F(AppTest, FromBuilding13EverySentenceRightToTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Referee referee;
-  Player player(host->stage(), [this](int n) { frames(n); });
-  int total = allRight();
-  int sentences = playScene()->sentences;
-  playAll(player, false);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_EQ(referee.crossings, sentences);
-  EXPECT_EQ(referee.falls, 0);
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, total);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int total = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, total));
   RecordProperty("score", total);
   resultShareAndBack(total);
 }
@@ -206,12 +87,7 @@ TEST_F(AppTest, TheBackButtonPausesTheWalkNoGoesOnYesLeavesForTheMap) {
   ASSERT_TRUE(tapName("no_btn")) << rt::host::TreeDump::text(host->stage());
   host->advance(300);
   EXPECT_GT(s->dudu->x(), x);
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   EXPECT_FALSE(games::wordkit::SoundPlayer::exists());
 }
 

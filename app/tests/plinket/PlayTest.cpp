@@ -229,8 +229,7 @@ TEST_F(PlayTest, PauseHoldsTheRecordingAndTheWalkAndResumeGoesOn) {
 
 // Leaving from the cover, from play and from the end scene leaves nothing of the game.
 TEST_F(PlayTest, LeavingFromEachSceneEndsEveryPieceAndASecondLaunchStartsClean) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   for (const char* where : {"cover", "play", "end"}) {
     SCOPED_TRACE(where);
     if (std::string(where) == "cover") {
@@ -254,10 +253,8 @@ TEST_F(PlayTest, LeavingFromEachSceneEndsEveryPieceAndASecondLaunchStartsClean) 
     bool bgStopped = std::string(where) == "cover";
     for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop plk.s_bg", 0) == 0;
     EXPECT_TRUE(bgStopped);
-    frames(48);  // nothing of the game runs on
-    host->requests.clear();
+    expectAllGone(before);
     audio.clearLog();
-    EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
   }
   // A new launch: score 0, input closed for the count-in, every row at its start.
   toPlay(9);

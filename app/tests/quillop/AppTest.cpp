@@ -3,14 +3,10 @@
 // the display tree, find the score on the end scene and the share overlay,
 // and go back to the map; a play that runs out of its 60 seconds; leaving
 // from play through the exit confirmation; and pictures of every screen.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/quillop/GameSingleton.h"
 #include "games/quillop/Kva_quillop.h"
@@ -18,139 +14,45 @@
 #include "games/quillop/scene/SceneRandWord.h"
 #include "games/quillop/utils/MapUtil.h"
 #include "games/quillop/vo/MapData.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
-#include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace qlptest {
 namespace {
 
-namespace fs = std::filesystem;
 using games::quillop::GameSingleton;
-using shell::com::display::ui::game::UIGame;
 constexpr int QUILLOP_ID = 8;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-quillop-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"qlp.scene_game", "/assets/quillop"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("quillop", {{"wk.holder", "wordkit"}, {"qlp.scene_game", "quillop"}}, &GameSingleton::exists) {}
   games::quillop::scene::SceneEnd* end() const { return dynamic_cast<games::quillop::scene::SceneEnd*>(scene()); }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   void shot(const std::string& name) {
     ASSERT_TRUE(host->screenshot(std::string(QUILLOP_OUT) + "/quillop_" + name + ".png"));
   }
   Player player() {
-    return Player(host->stage(), [this](int n) {
-      for (int i = 0; i < n; ++i) host->stepFrame();
-    });
+    return Player(host->stage(), [this](int n) { frames(n); });
   }
   // Map → building 8 → the cover.
   void toCover() {
-    rt::Rectangle r = map()->building(QUILLOP_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::quillop::Kva_quillop*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::quillop::Kva_quillop>(QUILLOP_ID));
     ASSERT_NE(rt::host::ScriptRunner::findVisible(host->stage(), "qlp.scene_cover"), nullptr);
   }
   // Cover → difficulty → draw → play, through the count-in.
   void toPlay(const char* level) {
     toCover();
-    ASSERT_TRUE(tapName("start_btn"));
-    ASSERT_TRUE(tapName(level)) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::quillop::scene::SceneRandWord*>(scene()), nullptr);
-    ASSERT_TRUE(tapName("start_btn"));
-    for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, level));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1500);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
-  }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
+  void resultShareAndBack(int score) { endShareAndBack<games::quillop::scene::SceneEnd>(score, 1500); }
 };
 
 TEST_F(AppTest, FromBuilding8ToAFilledGridTheShareOverlayAndBackToTheMap) {
-  toPlay("l2");
-  SceneGame* s = playScene();
-  int blanks = static_cast<int>(s->ansList.size());
-  EXPECT_EQ(blanks, games::quillop::utils::MapUtil::blanks(GameSingleton::I()->mapVO->count(), 2));
-  Player p = player();
-  while (p.fillOne()) {
-  }
-  EXPECT_EQ(p.drops, blanks);
-  EXPECT_TRUE(GameSingleton::I()->win);
-  EXPECT_EQ(GameSingleton::I()->gameScore, 100 * blanks);
-  ASSERT_NO_FATAL_FAILURE(resultShareAndBack(100 * blanks));
+  toCover();
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  ASSERT_NO_FATAL_FAILURE(resultShareAndBack(score));
 }
 
 TEST_F(AppTest, APlayThatRunsOutOfItsMinuteIsLost) {
@@ -178,12 +80,7 @@ TEST_F(AppTest, TheExitConfirmationFromPlayNoResumesYesLeavesForTheMap) {
   ASSERT_TRUE(tapName("no_btn"));
   host->advance(2100);
   EXPECT_LT(s->timer->curTime(), t);
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   // The cover's way back leaves too.
   host->advance(1000);
   tapName("adClose");

@@ -232,9 +232,7 @@ class PiecesTest : public QuillopTest {
  protected:
   void SetUp() override {
     QuillopTest::SetUp();
-    framework::utils::Process::I()->start();
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
     auto bus = framework::event::GameEventDispatcher::I();
     ids_[0] = bus->addEventListener(GameSingleton::START_DRAG, [this](rt::Event&) { ++starts; });
     ids_[1] = bus->addEventListener(GameSingleton::STOP_DRAG, [this](rt::Event&) { ++stops; });
@@ -246,7 +244,6 @@ class PiecesTest : public QuillopTest {
     GameSingleton::destory();
     QuillopTest::TearDown();
   }
-  rt::Ref<rt::Sprite> layer;
   int starts = 0, stops = 0;
   rt::ListenerId ids_[2] = {0, 0};
 };

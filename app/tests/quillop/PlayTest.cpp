@@ -357,8 +357,7 @@ class LeaveTest : public PlayTest, public ::testing::WithParamInterface<LeaveCas
 
 // Wherever the child leaves, nothing of the game lives on, runs on or sounds on.
 TEST_P(LeaveTest, NothingOfTheGameIsLeftBehind) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   std::string where = GetParam().where;
   launch(31);
   if (where != "cover") toDraw(2);
@@ -380,9 +379,7 @@ TEST_P(LeaveTest, NothingOfTheGameIsLeftBehind) {
   host->end();
   EXPECT_FALSE(GameSingleton::exists());
   EXPECT_FALSE(MapData::exists());
-  frames(48);
-  host->requests.clear();
-  EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
+  expectAllGone(before);
   if (where == "play" || where == "help") {
     bool bgStopped = false;
     for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop qlp.s_bg", 0) == 0;

@@ -1,52 +1,16 @@
 #pragma once
-// A runtime on the virtual clock with the headless sound recorder, the
-// framework's, word games' and idiom grid's libraries, and a stub host.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "framework/display/GameMain.h"
-#include "kva/KvaGameEvent.h"
-#include "rt/audio/HeadlessAudio.h"
-#include "rt/display/Sprite.h"
-#include "rt/display/Stage.h"
-#include "rt/time/Runtime.h"
+// The idiom grid in a stub host (testkit/StubHostTest.h), with the
+// framework's, word games' and its own libraries.
+#include "testkit/StubHostTest.h"
 
 namespace qlptest {
 
-// Hears the host-game events in the capture phase and ends the game on exit.
-class Host : public rt::Sprite {
- public:
-  Host();
-  void launch(rt::Ref<framework::display::GameMain> game);
-  void end();
-  rt::Ref<framework::display::GameMain> game;
-  std::vector<std::pair<std::string, rt::Value>> requests;  // type after "KVA_GAME_", data
-  int count(const std::string& type) const;
-
- private:
-  void onEvent(kva::KvaGameEvent& e);
-};
-
-class QuillopTest : public ::testing::Test {
+class QuillopTest : public testkit::StubHostTest {
  protected:
-  static void SetUpTestSuite();
-  void SetUp() override;
-  void TearDown() override;
+  static void SetUpTestSuite() { loadLibraries({"framework", "wordkit", "quillop"}); }
 
-  rt::Stage& stage() { return runtime.stage(); }
-  void frames(int n);
-  void tap(double x, double y);
-  void tapObject(rt::DisplayObject* o);
   // Press at a's centre, move to b (stage points), release there.
   void drag(rt::Point from, rt::Point to);
-  std::vector<std::string> played() const;
-  int count(const std::string& sound) const;
-
-  rt::Runtime runtime;
-  rt::HeadlessAudio audio;
-  rt::Ref<Host> host;
 };
 
 }  // namespace qlptest

@@ -2,140 +2,43 @@
 // shooting from its cover, play to the result by aiming at the asked fish,
 // find the score on the end scene and the share overlay, and go back to the
 // map; and a play in which every shot misses.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/skarnow/GameSingleton.h"
 #include "games/skarnow/Kva_skarnow.h"
 #include "games/skarnow/SceneEnd.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace skntest {
 namespace {
 
-namespace fs = std::filesystem;
-using shell::com::display::ui::game::UIGame;
 constexpr int SKARNOW_ID = 12;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-skarnow-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"skn.scene_game", "/assets/skarnow"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const {
-    return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current());
-  }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("skarnow", {{"wk.holder", "wordkit"}, {"skn.scene_game", "skarnow"}}, &GameSingleton::exists) {}
   SceneGame* play() const { return dynamic_cast<SceneGame*>(scene()); }
   games::skarnow::SceneEnd* end() const { return dynamic_cast<games::skarnow::SceneEnd*>(scene()); }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
+  // Map → building 12 → cover.
+  void toCover() { enterGame<games::skarnow::Kva_skarnow>(SKARNOW_ID); }
   // Map → building 12 → cover → start → count-in.
   void toPlay() {
-    rt::Rectangle r = map()->building(SKARNOW_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::skarnow::Kva_skarnow*>(game()->gameRoot()), nullptr);
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
-  }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
+  void resultShareAndBack(int score) { endShareAndBack<games::skarnow::SceneEnd>(score); }
 };
 
 TEST_F(AppTest, FromBuilding12ToAWinTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Referee referee;
-  Player player(host->stage(), [this](int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  });
-  while (play() && !play()->isOver)
-    if (!player.shoot()) host->stepFrame();
-  ASSERT_NE(play(), nullptr);
-  auto& g = *GameSingleton::I();
-  EXPECT_TRUE(g.win);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_GE(referee.asked, 3);
-  int score = g.gameScore;
-  EXPECT_GT(score, 0);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }
@@ -175,12 +78,7 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   host->advance(500);
   EXPECT_FALSE(GameSingleton::I()->pause);
   EXPECT_LT(f->x(), x);
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   EXPECT_TRUE(Fish::list.empty());
   EXPECT_TRUE(games::skarnow::Bullet::list.empty());
 }

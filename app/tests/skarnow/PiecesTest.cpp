@@ -22,9 +22,7 @@ class PiecesTest : public SkarnowTest {
  protected:
   void SetUp() override {
     SkarnowTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
   }
   void TearDown() override {
     for (auto it = Fish::list.rbegin(); it != Fish::list.rend();) (*it++)->dispose();
@@ -47,7 +45,6 @@ class PiecesTest : public SkarnowTest {
     layer->addChild(b->content);
     return b;
   }
-  rt::Ref<rt::Sprite> layer;
 };
 
 TEST_F(PiecesTest, KindsHaveTheirSkinsHitPointsDamageAndScore) {

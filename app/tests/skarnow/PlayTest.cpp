@@ -244,8 +244,7 @@ TEST_F(PlayTest, TimeUpWhileTheNextWordWaitsAsksNoMoreAndSmokesEveryFish) {
 }
 
 TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   toPlay(17);
   Player player(stage(), [this](int n) { frames(n); });
   for (int i = 0; i < 40 && Bullet::list.empty(); ++i) {
@@ -262,9 +261,7 @@ TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
   bool bgStopped = false;
   for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop skn.s_bg", 0) == 0;
   EXPECT_TRUE(bgStopped) << testing::PrintToString(audio.log());
-  frames(48);  // nothing of the game runs on
-  host->requests.clear();
-  EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
+  expectAllGone(before);
 }
 
 }  // namespace skntest

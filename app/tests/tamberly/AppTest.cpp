@@ -3,158 +3,62 @@
 // the end scene and the share overlay, and go back to the map; a play with
 // wrong pairs first; leaving from the cover and from play; and pictures of
 // the cover, the busiest play and the result.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/tamberly/Kva_tamberly.h"
 #include "games/tamberly/SceneCover.h"
 #include "games/tamberly/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
-#include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace tmbtest {
 namespace {
 
-namespace fs = std::filesystem;
-using shell::com::display::ui::game::UIGame;
 constexpr int TAMBERLY_ID = 7;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-tamberly-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"tmb.scene_game", "/assets/tamberly"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("tamberly", {{"wk.holder", "wordkit"}, {"tmb.scene_game", "tamberly"}}, &GameSingleton::exists) {}
   games::tamberly::SceneCover* cover() const { return dynamic_cast<games::tamberly::SceneCover*>(scene()); }
   games::tamberly::SceneEnd* end() const { return dynamic_cast<games::tamberly::SceneEnd*>(scene()); }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
+  // A tap at the centre, with no frame after it.
   void tapObject(rt::DisplayObject* o) {
     rt::Rectangle r = o->getBounds(&host->stage());
     host->tap(r.x + r.width / 2, r.y + r.height / 2);
   }
   Player player() {
-    return Player([this](rt::DisplayObject* o) { tapObject(o); },
-                  [this](int n) {
-                    for (int i = 0; i < n; ++i) host->stepFrame();
-                  });
+    return Player([this](rt::DisplayObject* o) { tapObject(o); }, [this](int n) { frames(n); });
   }
   // Map → building 7 → cover.
   void toCover() {
     if (tapName("adClose")) host->advance(200);  // an advertisement on the way back, when one shows
-    rt::Rectangle r = map()->building(TAMBERLY_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::tamberly::Kva_tamberly*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::tamberly::Kva_tamberly>(TAMBERLY_ID));
     ASSERT_NE(cover(), nullptr);
   }
   // Cover → start → count-in → the first board open.
   void toPlay() {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(playScene() && framework::manager::GameManager::I()->canClick); ++i)
-      host->stepFrame();
-    ASSERT_TRUE(playScene() && framework::manager::GameManager::I()->canClick) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
   }
   // The back button, then yes: back on the map with nothing of the game left.
-  void leave() {
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+  void leave() override {
+    ASSERT_NO_FATAL_FAILURE(AppFixture::leave());
     EXPECT_FALSE(games::wordkit::SoundPlayer::exists());
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    leave();
-  }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
+  void resultShareAndBack(int score) { endShareAndBack<games::tamberly::SceneEnd>(score); }
 };
 
 TEST_F(AppTest, FromBuilding7EveryPairRightToTheResultTheShareOverlayAndBackToTheMap) {
-  toPlay();
-  Player p = player();
-  p.playAll(false);
-  for (auto& f : p.faults) ADD_FAILURE() << f;
-  auto& g = *GameSingleton::I();
-  int n = static_cast<int>(g.wordList.size());
-  EXPECT_EQ(p.rights, n);
-  EXPECT_TRUE(g.win);
-  EXPECT_EQ(g.gameScore, 100 * n);
-  RecordProperty("score", g.gameScore);
-  resultShareAndBack(100 * n);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
+  RecordProperty("score", score);
+  resultShareAndBack(score);
 }
 
 TEST_F(AppTest, WrongPairsFirstEndWithTheLowerScore) {

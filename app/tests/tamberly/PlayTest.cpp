@@ -213,8 +213,7 @@ TEST_F(PlayTest, LeavingAtAnyPointLeavesNothingRunningAndTheNextLaunchStartsClea
   } cases[] = {{"from the cover", At::Cover},          {"during the count-in", At::CountIn},
                {"while a line is drawn", At::Line},    {"while a pair card flies", At::Flight},
                {"before board 2 comes", At::BoardChange}, {"from the end scene", At::End}};
-  frames(1);
-  int objects = rt::live::total();
+  int objects = liveBaseline();
   std::size_t timers = runtime.timers().size(), tweens = runtime.tweens().activeCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

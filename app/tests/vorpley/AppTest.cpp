@@ -3,150 +3,50 @@
 // the next blank's letter, find the score on the end scene and the share
 // overlay, and go back to the map; a play with wrong letters first; the back
 // button during play; and pictures of the game for a look.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/vorpley/Kva_vorpley.h"
 #include "games/vorpley/SceneCover.h"
 #include "games/vorpley/SceneEnd.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace vrptest {
 namespace {
 
-namespace fs = std::filesystem;
-using shell::com::display::ui::game::UIGame;
 constexpr int VORPLEY_ID = 2;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-vorpley-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    host->runtime().seed(11);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
-                            {"vrp.scene_game", "/assets/vorpley"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("vorpley", {{"wk.holder", "wordkit"}, {"vrp.scene_game", "vorpley"}}, &GameSingleton::exists, 11) {}
   SceneGame* play() const { return playScene(); }
   games::vorpley::SceneEnd* end() const { return dynamic_cast<games::vorpley::SceneEnd*>(scene()); }
   games::vorpley::SceneCover* cover() const { return dynamic_cast<games::vorpley::SceneCover*>(scene()); }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  }
   // Map → building 2 → its cover.
   void toCover() {
-    rt::Rectangle r = map()->building(VORPLEY_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::vorpley::Kva_vorpley*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::vorpley::Kva_vorpley>(VORPLEY_ID));
     ASSERT_NE(cover(), nullptr);
   }
   // The cover's difficulty, start, the count-in.
   void toPlay(int difficult) {
-    toCover();
-    ASSERT_TRUE(tapName("level" + std::to_string(difficult)));
-    EXPECT_EQ(cover()->levels[difficult - 1]->currentFrame(), 2);
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    for (int i = 0; i < 24 * 10 && !(play() && play()->started()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->started()) << rt::host::TreeDump::text(host->stage());
-    EXPECT_EQ(GameSingleton::I()->difficult, difficult);
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficult));
   }
   // End scene → share overlay with the score → leave through the exit confirmation.
-  void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
-    ASSERT_NE(end(), nullptr);
-    EXPECT_EQ(end()->uiScore->score, score);
-    host->advance(500);
-    UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
-  }
+  void resultShareAndBack(int score) { endShareAndBack<games::vorpley::SceneEnd>(score); }
   Player player() {
     return Player(host->stage(), [this](int n) { frames(n); });
   }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
 };
 
 TEST_F(AppTest, FromBuilding2ThroughEveryWordToTheShareOverlayAndBackToTheMap) {
-  toPlay(2);
-  Referee referee;
-  Player p = player();
-  int total = play()->totalStep;
-  while (play() && !GameSingleton::I()->win) p.pressRight();
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_EQ(referee.words, total);
-  EXPECT_EQ(referee.wrongs, 0);
-  int score = GameSingleton::I()->gameScore;
-  EXPECT_EQ(score, 10 * 2 * referee.blanks);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }
@@ -186,21 +86,11 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   host->advance(2000);
   EXPECT_FALSE(GameSingleton::I()->pause);
   EXPECT_EQ(play()->machine->icons[0]->y(), 0);
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   // The cover's back button leads to the map as well, and a second launch starts clean.
   toCover();
   EXPECT_EQ(cover()->levels[0]->currentFrame(), 2) << "difficulty 1 again";
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
 }
 
 // Pictures for a look by eye: the cover, the play with letters filled and an

@@ -23,9 +23,7 @@ class PiecesTest : public VorpleyTest {
  protected:
   void SetUp() override {
     VorpleyTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
     auto bus = event::GameEventDispatcher::I();
     letterId = bus->addEventListener(GameSingleton::SELECT_LETTER, [this](rt::Event& e) {
       letters.push_back(static_cast<event::GameEvent&>(e).data.str());
@@ -77,7 +75,6 @@ class PiecesTest : public VorpleyTest {
     return -1;
   }
 
-  rt::Ref<rt::Sprite> layer;
   std::vector<rt::Ref<Group>> groups;
   rt::Ref<Machine> machine;
   std::vector<std::string> letters;

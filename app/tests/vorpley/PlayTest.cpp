@@ -258,8 +258,7 @@ TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
   // Left while letters are picked (icons in the air, columns standing), and while the machine runs.
   for (int phase : {0, 1}) {
     SCOPED_TRACE(phase);
-    frames(1);
-    int before = rt::live::total();
+    int before = liveBaseline();
     toPlay(17, 2);
     SceneGame* s = play();
     if (phase == 0) {
@@ -277,10 +276,8 @@ TEST_F(PlayTest, LeavingDuringPlayEndsEveryPiece) {
     bool bgStopped = false;
     for (const std::string& line : audio.log()) bgStopped |= line.rfind("stop vrp.s_bg", 0) == 0;
     EXPECT_TRUE(bgStopped);
-    frames(48);  // nothing of the game runs on
-    host->requests.clear();
+    expectAllGone(before);
     audio.clearLog();
-    EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
   }
 }
 

@@ -1,6 +1,5 @@
 // The skins and sounds the kit asks for exist, and a cover and an end scene
 // render headless to PNG (written beside the test binary for a look).
-#include "StubHost.h"
 #include "WordkitTest.h"
 #include "framework/Framework.h"
 #include "games/glenquist/Config.h"

@@ -3,7 +3,6 @@
 // the failures of a unit that cannot be read, and the teardown.
 #include <functional>
 
-#include "StubHost.h"
 #include "WordkitTest.h"
 #include "framework/Framework.h"
 #include "games/glenquist/GameSingleton.h"
@@ -82,7 +81,7 @@ class GameFlowTest : public WordkitTest {
   const GameConfig& config() { return dynamic_cast<games::wordkit::WordGameMain&>(*host->game).config; }
   games::wordkit::GameState& state() { return *config().state(); }
   void launch(const Game& g, const rt::Value& data = rt::Value::map(), const std::string& que = "lib2/que/") {
-    host->launch(g.make(), data, que);
+    host->launch(g.make(), que, data);
   }
   void tapStart() { tapObject(cover()->start_btn->content.get()); }
   // Runs frames until the end scene stands (the text, the recordings, the stand-in play).
@@ -92,7 +91,7 @@ class GameFlowTest : public WordkitTest {
   }
   int requests(const std::string& type) const {
     int n = 0;
-    for (auto& r : host->requests) n += r.type == type;
+    for (auto& r : host->requests) n += r.first == type;
     return n;
   }
   std::size_t wordCount() {
@@ -153,7 +152,7 @@ TEST_F(GameFlowTest, EveryGameGoesFromCoverToEndAndBack) {
     EXPECT_FALSE(SoundPlayer::exists());  // the play scene dropped it
     EXPECT_EQ(manager::LoadingManager::I()->loading(), nullptr);
     ASSERT_EQ(requests("显示分享按钮"), 1);
-    EXPECT_EQ(host->requests.back().data.toInt(), 0);  // a score of 0 is still shared
+    EXPECT_EQ(host->requests.back().second.toInt(), 0);  // a score of 0 is still shared
     EXPECT_EQ(count("sound_b_lose"), 1);
     EXPECT_EQ(end()->uiScore->score, 0);
 
@@ -180,10 +179,10 @@ TEST_F(GameFlowTest, EndSceneShowsTheScoreAndPlaysWinOrLose) {
     EXPECT_EQ(end()->uiScore->holder()->parent(), end()->getChildByName("score_mc"));
     EXPECT_EQ(count(win ? "sound_b_win" : "sound_b_lose"), 1);
     ASSERT_EQ(requests("显示分享按钮"), 1);
-    EXPECT_EQ(host->requests.back().data.toInt(), state().gameScore);
+    EXPECT_EQ(host->requests.back().second.toInt(), state().gameScore);
     // Leaving from the end scene asks to hide the overlay during the teardown.
     host->end();
-    EXPECT_EQ(host->requests.back().type, "隐藏分享按钮");
+    EXPECT_EQ(host->requests.back().first, "隐藏分享按钮");
     host->requests.clear();
     audio.clearLog();
   }
@@ -263,7 +262,7 @@ TEST_F(GameFlowTest, UnitThatCannotBeReadShowsTheTipAndStartGoesDead) {
     frames(2);
     EXPECT_EQ(manager::LoadingManager::I()->loading(), nullptr);
     ASSERT_EQ(requests("弹出提示框"), 1);
-    EXPECT_EQ(host->requests.back().data.str(), "加载题库失败，请退出游戏。");
+    EXPECT_EQ(host->requests.back().second.str(), "加载题库失败，请退出游戏。");
     EXPECT_TRUE(cover()->dead());
     EXPECT_EQ(words.size(), 1u);  // the list keeps what it held
     tapStart();

@@ -3,159 +3,63 @@
 // question box, find the result box and the share overlay with the score, and
 // go back to the map; a play with wrong answers first; the exit confirmation;
 // leaving from the cover and a second launch; and pictures for a look.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "Play.h"
+#include "Win.h"
 #include "framework/Framework.h"
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/Kva_zintar.h"
 #include "games/zintar/SceneCover.h"
 #include "games/zintar/SceneDifficult.h"
-#include "rt/assets/Library.h"
-#include "rt/host/HeadlessHost.h"
-#include "rt/host/ScriptRunner.h"
 #include "rt/host/TreeDump.h"
-#include "rt/io/Files.h"
-#include "rt/native/Native.h"
-#include "shell/Kelvara_Android.h"
-#include "shell/Start.h"
-#include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
-#include "shell/com/manager/WindowManager.h"
+#include "testkit/AppFixture.h"
 
 namespace znttest {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::com::display::ui::game::UIGame;
 constexpr int ZINTAR_ID = 4;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testkit::AppFixture {
  protected:
-  void SetUp() override {
-    base = (fs::temp_directory_path() / ("kelvara-zintar-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-               .string();
-    fs::create_directories(base + "/storage");
-    fs::create_directories(base + "/documents");
-    host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
-    rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
-    rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
-    rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
-    rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
-    const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"znt.scene_cover", "/assets/arithcover"},
-                            {"znt.scene_game", "/assets/zintar"}})
-      if (!rt::assets::Library::hasClass(cls)) {
-        ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();
-      }
-    root = shell::start(host->stage());
-    host->advance(9000);
-    ASSERT_NE(map(), nullptr);
-  }
-  void TearDown() override {
-    shell::stop();
-    root.reset();
-    host.reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
-  }
-  shell::com::display::map::UIMap2* map() const {
-    return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());
-  }
-  UIGame* game() const { return dynamic_cast<UIGame*>(shell::com::manager::WindowManager::I().current()); }
-  framework::display::ui::UISceneBase* scene() const { return framework::manager::SceneManager::I()->scene(); }
+  AppTest()
+      : AppFixture("zintar", {{"znt.scene_cover", "arithcover"}, {"znt.scene_game", "zintar"}}, &GameSingleton::exists) {}
   SceneGame* play() const { return playScene(); }
-  games::zintar::BoxEnd* end() const {
-    return dynamic_cast<games::zintar::BoxEnd*>(framework::manager::BoxManager::I()->box());
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) host->stepFrame();
-  }
+  games::zintar::BoxEnd* end() const { return dynamic_cast<games::zintar::BoxEnd*>(box()); }
   Player player() {
     return Player(host->stage(), [this](int n) { frames(n); });
   }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
   // Map → building 4 → the cover.
   void toCover() {
-    rt::Rectangle r = map()->building(ZINTAR_ID)->hot->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    for (int i = 0; i < 600 && map() && map()->robot && map()->robot->walking(); ++i) host->stepFrame();
-    host->stepFrame();
-    ASSERT_NE(game(), nullptr) << "the host screen replaced the map";
-    ASSERT_NE(dynamic_cast<games::zintar::Kva_zintar*>(game()->gameRoot()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterGame<games::zintar::Kva_zintar>(ZINTAR_ID));
     ASSERT_NE(dynamic_cast<games::zintar::SceneCover*>(scene()), nullptr);
   }
   // The cover → the difficulty scene → its button b<difficulty> → the count-in.
   void toPlay(int difficulty) {
-    toCover();
-    ASSERT_TRUE(tapName("start_btn")) << rt::host::TreeDump::text(host->stage());
-    ASSERT_NE(dynamic_cast<games::zintar::SceneDifficult*>(scene()), nullptr);
-    std::string button = "b";
-    button += std::to_string(difficulty);
-    ASSERT_TRUE(tapName(button));
-    EXPECT_EQ(GameSingleton::I()->difficulty, difficulty);
-    for (int i = 0; i < 24 * 10 && !(play() && play()->playing()); ++i) host->stepFrame();
-    ASSERT_TRUE(play() && play()->playing()) << rt::host::TreeDump::text(host->stage());
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(coverToPlay(*host, difficulty));
   }
   // The result box → the share overlay with the score → the cover → back to the map.
   void resultShareAndBack(int score) {
-    for (int i = 0; i < 24 * 5 && !end(); ++i) host->stepFrame();
+    framesUntil([this] { return end(); }, 24 * 5);
     ASSERT_NE(end(), nullptr);
     ASSERT_NE(play(), nullptr) << "the box stands over the play";
     EXPECT_EQ(play()->uiScore->score, score) << "the score shown";
-    host->advance(500);
+    ASSERT_NO_FATAL_FAILURE(checkShare(score));
     UIGame* g = game();
-    ASSERT_NE(g, nullptr);
-    ASSERT_NE(g->share(), nullptr) << "the share overlay is on show";
-    EXPECT_EQ(g->share()->score(), score);
-    ASSERT_NE(g->share()->scoreText(), nullptr);
-    EXPECT_EQ(g->share()->scoreText()->text(), "得分：" + std::to_string(score));
-    host->advance(1000);
-    tapName("adClose");  // the finished game's advertisement, when one shows
-    host->advance(200);
     ASSERT_TRUE(tapName("cover_btn")) << rt::host::TreeDump::text(host->stage());
     host->stepFrame();
     ASSERT_NE(dynamic_cast<games::zintar::SceneCover*>(scene()), nullptr);
     EXPECT_EQ(g->share(), nullptr) << "the overlay went with the box";
-    ASSERT_TRUE(tapName("back_btn"));
-    host->advance(500);
-    ASSERT_TRUE(tapName("yes_btn")) << rt::host::TreeDump::text(host->stage());
-    host->stepFrame();
-    ASSERT_NE(map(), nullptr) << "back on the map";
-    EXPECT_FALSE(GameSingleton::exists()) << "the game was ended";
+    leave();
   }
-
-  std::unique_ptr<rt::host::HeadlessHost> host;
-  rt::Ref<shell::Kelvara_Android> root;
-  std::string base;
 };
 
 TEST_F(AppTest, FromBuilding4ToTimeUpTheShareOverlayAndBackToTheMap) {
-  toPlay(3);
-  Referee referee;
-  Player p = player();
-  while (play() && !play()->isOver) p.answer(true);
-  ASSERT_NE(play(), nullptr);
-  for (auto& f : referee.faults) ADD_FAILURE() << f;
-  EXPECT_GE(referee.rights, 30);
-  EXPECT_EQ(referee.wrongs, 0);
-  int score = GameSingleton::I()->gameScore;
-  EXPECT_EQ(score, 30 * referee.rights);
-  EXPECT_TRUE(GameSingleton::I()->win);
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  int score = 0;
+  ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
   RecordProperty("score", score);
   resultShareAndBack(score);
 }
@@ -200,22 +104,12 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   EXPECT_FALSE(GameSingleton::I()->pause);
   EXPECT_LT(play()->timer->curTime(), t);
   EXPECT_GT(GameSingleton::I()->gameScore, 0) << "the shot went on and arrived";
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
 }
 
 TEST_F(AppTest, LeavingFromTheCoverAndFromTheDifficultySceneThenASecondLaunchStartsClean) {
   toCover();
-  ASSERT_TRUE(tapName("back_btn"));
-  host->advance(500);
-  ASSERT_TRUE(tapName("yes_btn"));
-  host->stepFrame();
-  ASSERT_NE(map(), nullptr);
-  EXPECT_FALSE(GameSingleton::exists());
+  ASSERT_NO_FATAL_FAILURE(leave());
   toCover();
   ASSERT_TRUE(tapName("start_btn"));
   ASSERT_NE(dynamic_cast<games::zintar::SceneDifficult*>(scene()), nullptr);

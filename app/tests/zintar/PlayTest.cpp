@@ -313,18 +313,13 @@ TEST_F(PlayTest, PauseFreezesTheTurnTheShellTheWaitAndTheClock) {
 // and from the result box: nothing of the game stays alive or keeps running,
 // and the next launch starts afresh.
 TEST_F(PlayTest, LeavingFromEveryScreenLeavesNothingBehind) {
-  frames(1);
-  int before = rt::live::total();
+  int before = liveBaseline();
   auto leave = [&](const char* where) {
     SCOPED_TRACE(where);
     host->end();
     EXPECT_FALSE(GameSingleton::exists());
-    frames(48);
-    host->requests.clear();
-    EXPECT_EQ(rt::live::total(), before) << "every object of the game is gone";
-    EXPECT_EQ(runtime.timers().size(), 0u);
-    EXPECT_EQ(runtime.tweens().activeCount(), 0u);
-    EXPECT_EQ(audio.playingCount(), 0);
+    expectAllGone(before);
+    expectNothingRuns();
   };
   host->launch(rt::make<games::zintar::Kva_zintar>());
   frames(5);

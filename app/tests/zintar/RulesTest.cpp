@@ -27,9 +27,7 @@ class RulesTest : public ZintarTest {
  protected:
   void SetUp() override {
     ZintarTest::SetUp();
-    utils::Process::I()->start();  // the pieces' frame ticker, as a running game has it
-    layer = rt::make<rt::Sprite>();
-    stage().addChild(layer);
+    startPieces();
     auto bus = event::GameEventDispatcher::I();
     fireId = bus->addEventListener(GameSingleton::FIRE, [this](rt::Event& e) {
       fires.push_back(static_cast<event::GameEvent&>(e).data);
@@ -73,7 +71,6 @@ class RulesTest : public ZintarTest {
     }
     return -1;
   }
-  rt::Ref<rt::Sprite> layer;
   std::vector<rt::Value> fires, hits;
   rt::ListenerId fireId = 0, hitId = 0;
 };

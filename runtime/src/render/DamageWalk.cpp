@@ -33,6 +33,7 @@ void DamageWalk::run(Stage& stage, std::uint64_t epoch, DamageList& damage) {
   epoch_ = epoch;
   damage_ = &damage;
   checkWatched();
+  clipping_ = false;
   walk(stage, Matrix{}, false);
   damage_ = nullptr;
 }
@@ -44,6 +45,11 @@ std::vector<double> DamageWalk::maskSignature(const DisplayObject& n) const {
   Matrix own = n.concatenatedMatrix();
   signatureOf(*mask, own.inverted() * mask->concatenatedMatrix(), v);
   return v;
+}
+
+void DamageWalk::addDamage(Rectangle r) {
+  if (clipping_) r = r.intersection(clip_);
+  if (!r.isEmpty()) damage_->add(r);
 }
 
 // A mask may move, and a bitmap's pixels change, without the object that
@@ -105,15 +111,29 @@ Rectangle DamageWalk::walk(DisplayObject& n, const Matrix& parent, bool inside) 
     c.kidsKnown = false;
   } else {
     Matrix m = parent * n.localMatrix();
+    // A masked object (without filters, which may spread beyond the mask)
+    // changes nothing outside its mask: its bounds and what moves below it are cut there.
+    bool cut = n.mask() && !filtered;
+    bool wasClipping = clipping_;
+    Rectangle wasClip = clip_;
+    if (cut) {
+      const DisplayObject* mask = n.mask();
+      Rectangle r = mask->concatenatedMatrix().transform(mask->getBounds(mask));
+      clip_ = clipping_ ? clip_.intersection(r) : r;
+      clipping_ = true;
+    }
     now = contentBoundsUnder(n, m);
     if (cont) now = now.unite(listOnly ? walkNewList(*cont, c, m) : walkChildren(*cont, c, m, inside || self));
+    if (cut) now = now.intersection(clip_);
+    clipping_ = wasClipping;
+    clip_ = wasClip;
     now = withFilterMargin(n, now);
     watch(n);
   }
   c.bounds = now;
   if (self && !inside) {
-    damage_->add(old);
-    damage_->add(now);
+    addDamage(old);
+    addDamage(now);
   }
   return now;
 }
@@ -140,13 +160,13 @@ Rectangle DamageWalk::walkNewList(DisplayObjectContainer& n, NodeCache& c, const
          was[was.size() - 1 - tail].child.get() == now[now.size() - 1 - tail].get())
     ++tail;
   // Children between the unchanged head and tail left or moved: their old places.
-  for (std::size_t i = head; i < was.size() - tail; ++i) damage_->add(was[i].bounds);
+  for (std::size_t i = head; i < was.size() - tail; ++i) addDamage(was[i].bounds);
   std::vector<NodeCache::Kid> kids(now.size());
   Rectangle all;
   for (std::size_t i = 0; i < now.size(); ++i) {
     bool moved = i >= head && i < now.size() - tail;
     Rectangle b = walk(*now[i], m, moved);
-    if (moved) damage_->add(b);  // and their new ones
+    if (moved) addDamage(b);  // and their new ones
     all = all.unite(b);
     kids[i] = {Weak<DisplayObject>(now[i].get()), b};
   }

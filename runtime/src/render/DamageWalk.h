@@ -34,9 +34,14 @@ class DamageWalk {
   void checkWatched();
   void watch(DisplayObject& n);
   std::vector<double> maskSignature(const DisplayObject& n) const;
+  // Damage, cut to the masks of the masked objects being walked.
+  void addDamage(Rectangle r);
 
   std::uint64_t epoch_ = 0;
   DamageList* damage_ = nullptr;
+  // Inside a masked object nothing shows beyond its mask's stage bounds.
+  bool clipping_ = false;
+  Rectangle clip_;
   // Masked objects and bitmaps: their masks and pixels change without them.
   std::vector<Weak<DisplayObject>> watched_;
 };

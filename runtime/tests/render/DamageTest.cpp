@@ -24,6 +24,11 @@ struct World {
   Ref<TextField> text = scenes::label("你好 Hello", 160, 120, 20);
   Ref<BitmapData> pixels = make<BitmapData>(16, 16, true, 0xFF5FAE3E);
   Ref<Bitmap> picture = make<Bitmap>(pixels);
+  // A big picture seen through a window that lives in another branch.
+  Ref<Sprite> seen = make<Sprite>();
+  Ref<Shape> seenPicture = scenes::rect(0, 120, 300, 120, 0x7E57C2);
+  Ref<Sprite> lens = make<Sprite>();
+  Ref<Shape> window = scenes::rect(0, 0, 30, 30, 0xFFFFFF);
   World() {
     stage.setColor(0xFFF8E7);
     stage.addChild(under);
@@ -39,6 +44,13 @@ struct World {
     picture->setX(270);
     picture->setY(10);
     stage.addChild(picture);
+    seen->addChild(seenPicture);
+    stage.addChild(seen);
+    lens->setX(40);
+    lens->setY(170);
+    lens->addChild(window);
+    stage.addChild(lens);
+    seen->setMask(window.get());
   }
 };
 
@@ -98,6 +110,10 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
       {"remove", [](World& w) { w.group->removeChild(w.a.get()); }},
       {"reorder", [](World& w) { w.stage.setChildIndex(w.under.get(), w.stage.numChildren() - 1); }},
       {"mask moves", [](World& w) { w.maskShape->setX(170); }},
+      {"masked content moves", [](World& w) { w.seenPicture->setX(-17); }},
+      {"window in another branch moves", [](World& w) { w.lens->setX(90); }},
+      {"window and masked content move", [](World& w) { w.lens->setX(120); w.seenPicture->setX(-40); }},
+      {"mask taken off", [](World& w) { w.seen->setMask(nullptr); }},
       {"glowing object moves", [](World& w) { w.b->setX(180); }},
       {"glow changes", [](World& w) { GlowFilter g; g.color = 0x00FF00; w.b->setFilters({Filter::makeGlow(g)}); }},
       {"glowing object redrawn", [](World& w) { w.b->graphics().drawCircle(0, 0, 10); }},
@@ -118,6 +134,25 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
     EXPECT_TRUE(partial == scenes::snapshot(w.renderer));
     EXPECT_TRUE(w.renderer.render(w.stage).empty());
   }
+}
+
+// What moves under a mask shows only through it: the damage stays inside the
+// mask's bounds, wherever in the tree the mask is.
+TEST(Damage, ContentMovingUnderAMaskDamagesOnlyTheMasksPlace) {
+  World w;
+  w.renderer.render(w.stage);
+  w.seenPicture->setX(-25);
+  auto damage = w.renderer.render(w.stage);
+  ASSERT_FALSE(damage.empty());
+  Rectangle window = w.window->getBounds(&w.stage);
+  EXPECT_TRUE(covers(damage, window));
+  EXPECT_LT(w.renderer.lastStats().damagedArea, 2 * (window.width + 4) * (window.height + 4));
+  // The window moving damages its old and its new place only.
+  w.lens->setX(w.lens->x() + 100);
+  damage = w.renderer.render(w.stage);
+  EXPECT_TRUE(covers(damage, window));
+  EXPECT_TRUE(covers(damage, w.window->getBounds(&w.stage)));
+  EXPECT_LT(w.renderer.lastStats().damagedArea, 3 * (window.width + 4) * (window.height + 4));
 }
 
 TEST(Damage, HiddenObjectIsNotDrawn) {

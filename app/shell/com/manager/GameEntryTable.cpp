@@ -1,5 +1,6 @@
 #include "shell/com/manager/GameEntryTable.h"
 
+#include "games/frondel/Kva_frondel.h"
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/hoddrim/Kva_hoddrim.h"
@@ -10,6 +11,7 @@
 #include "games/skarnow/Kva_skarnow.h"
 #include "games/tamberly/Kva_tamberly.h"
 #include "games/vorpley/Kva_vorpley.h"
+#include "games/wobbin/Kva_wobbin.h"
 #include "games/zintar/Kva_zintar.h"
 #include "shell/com/GameConst.h"
 
@@ -28,9 +30,9 @@ GameEntryTable::Maker entry() {
 GameEntryTable::Table GameEntryTable::entries() {
   constexpr int T = GameConst::GAME_TYPE;
   return {
-      // {{T, 1}, entry<games::frondel::Kva_frondel>()},     magnifier arithmetic hunt
+      {{T, 1}, entry<games::frondel::Kva_frondel>()},  // magnifier arithmetic hunt
       {{T, 2}, entry<games::vorpley::Kva_vorpley>()},  // spelling machine
-      // {{T, 3}, entry<games::wobbin::Kva_wobbin>()},       falling-bones arithmetic game
+      {{T, 3}, entry<games::wobbin::Kva_wobbin>()},  // falling-bones arithmetic game
       {{T, 4}, entry<games::zintar::Kva_zintar>()},  // bubble-and-cannon arithmetic game
       {{T, 5}, entry<games::mizzard::Kva_mizzard>()},  // mosquito game
       {{T, 6}, entry<games::nubbick::Kva_nubbick>()},  // block-grid puzzle

@@ -1,15 +1,8 @@
 #!/bin/sh
 # The dice board race in the real app, headless: run.sh KELVARA WORK
-set -u
-APP=$1 WORK=$2
-HERE=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK" || exit 1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-has() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
-hasnt() { ! grep -q -- "$2" "$1" || fail "$1 has: $2"; }
+. "$(dirname "$0")/../../testkit/scenario.sh"
 
-"$APP" --headless --size 1024x768 --storage "$WORK/st" --documents "$WORK/doc" --seed 5 --script "$HERE/setup.txt" > setup.out 2>&1 \
-  || fail "setup run: exit code $(cat setup.out)"
+run setup 5
 has cover.dump 'symbol="hdm.scene_cover"'
 has help.dump 'symbol="hdm.scene_help"'
 has players.dump 'symbol="hdm.scene_select_player"'

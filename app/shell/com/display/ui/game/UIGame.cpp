@@ -181,6 +181,8 @@ void UIGame::endGame() {
     r->setMask(nullptr);
     if (r->parent()) r->parent()->removeChild(r.get());
   }
+  // The screen waits in the cache for the next game: its data held the ended root.
+  qrm::myTools::ui::SkinView::setData(rt::Value());
 }
 
 void UIGame::dispose() {
