@@ -90,12 +90,15 @@ Ref<BitmapData> BitmapData::fromPngFile(const std::string& path) {
     }
   }
   ::close(fd);
-  std::uint32_t w = 0, h = 0;
-  if (!ok || !pngSize(bytes, w, h) || w > std::uint32_t(MAX_PNG_SIDE) || h > std::uint32_t(MAX_PNG_SIDE)) return nullptr;
+  if (!ok) return nullptr;
   return fromPngBytes(bytes);
 }
 
 Ref<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint8_t>& bytes) {
+  // The decoder allocates the whole picture from the header alone: a few bytes
+  // could ask for gigabytes.
+  std::uint32_t w = 0, h = 0;
+  if (!pngSize(bytes, w, h) || w > std::uint32_t(MAX_PNG_SIDE) || h > std::uint32_t(MAX_PNG_SIDE)) return nullptr;
   ByteReader r{&bytes};
   return fromSurface(cairo_image_surface_create_from_png_stream(readBytes, &r));
 }

@@ -81,6 +81,21 @@ TEST(BitmapDataPng, RoundTripsThroughFileAndBytes) {
   std::remove(path.c_str());
 }
 
+// The decoder sizes its buffer from the header, so a picture over the limit is
+// refused before decoding, from bytes as from a file.
+TEST(BitmapDataPng, RefusesPicturesOverTheSideLimit) {
+  for (int side : {BitmapData::MAX_PNG_SIDE, BitmapData::MAX_PNG_SIDE + 1}) {
+    std::string path = ::testing::TempDir() + "/bd_side.png";
+    ASSERT_TRUE(BitmapData(side, 1).writePng(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    bool fits = side <= BitmapData::MAX_PNG_SIDE;
+    EXPECT_EQ(bool(BitmapData::fromPngBytes(bytes)), fits) << side;
+    EXPECT_EQ(bool(BitmapData::fromPngFile(path)), fits) << side;
+    std::remove(path.c_str());
+  }
+}
+
 TEST(BitmapRender, SmoothingChoosesTheFilter) {
   auto bd = make<BitmapData>(2, 1, true, 0xFF000000);
   bd->setPixel32(1, 0, 0xFFFFFFFF);

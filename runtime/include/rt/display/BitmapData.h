@@ -33,12 +33,13 @@ class BitmapData : public Object {
   void draw(const DisplayObject& source, const Matrix* m = nullptr, bool smoothing = false);
 
   bool writePng(const std::string& path) const;
-  // The largest picture read from a file: wider, taller or bigger ones are
-  // refused before they are decoded.
+  // The largest picture read from a file or from bytes: wider, taller or
+  // bigger ones are refused before they are decoded.
   static constexpr int MAX_PNG_SIDE = 4096;
   static constexpr std::size_t MAX_PNG_FILE_BYTES = 32u << 20;
   // Null for a missing, special, oversized or damaged file.
   static Ref<BitmapData> fromPngFile(const std::string& path);
+  // Null for damaged bytes or a picture over MAX_PNG_SIDE a side.
   static Ref<BitmapData> fromPngBytes(const std::vector<std::uint8_t>& bytes);
   // Width and height from a PNG's header; false when the bytes are no PNG.
   static bool pngSize(const std::vector<std::uint8_t>& bytes, std::uint32_t& w, std::uint32_t& h);
