@@ -10,7 +10,7 @@ SECONDS_EACH=${1:-600}
 shift || true
 BUILD=${BUILD_DIR:-build-fuzz}
 JOBS=${JOBS:-3}
-scripts/setup
+scripts/setup fuzz
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DKELVARA_FUZZ=ON -DKELVARA_TESTS=OFF -DKELVARA_BENCH=OFF >/dev/null
 targets=("$@")
