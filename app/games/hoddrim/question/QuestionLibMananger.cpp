@@ -44,6 +44,11 @@ void QuestionLibMananger::load(std::function<void()> rHand, std::function<void()
 }
 
 void QuestionLibMananger::onCatalogue(const pugi::xml_node& xml) {
+  readCatalogue(xml);
+  choose(FIRST_UNITS);
+}
+
+void QuestionLibMananger::readCatalogue(const pugi::xml_node& xml) {
   tree.clear();
   for (const pugi::xml_node& v : Xml::children(xml, "version")) {
     auto& version = tree.emplace_back();
@@ -71,7 +76,6 @@ void QuestionLibMananger::onCatalogue(const pugi::xml_node& xml) {
     }
   }
   read_ = true;
-  choose(FIRST_UNITS);
 }
 
 const QuestionLibMananger::Term* QuestionLibMananger::termOf(const wordkit::BookVO& b) const {

@@ -38,6 +38,9 @@ class QuestionLibMananger : public rt::Object, public framework::utils::Singleto
   const std::vector<std::string>& chosen() const { return chosen_; }
   // A catalogue or file name that keeps the path inside its folder.
   static bool plainName(const std::string& s);
+  // Takes the unit catalogue's tree from its document (names that would leave
+  // their folder are no units).
+  void readCatalogue(const pugi::xml_node& xml);
 
  private:
   void onCatalogue(const pugi::xml_node& xml);
