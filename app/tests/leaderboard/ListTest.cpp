@@ -1,66 +1,16 @@
 // The kinetic list on the virtual clock with a synthetic pointer: taps and
 // drags, throws, the spring back, pages, placeholders and bounds.
-#include "LeaderboardTest.h"
+#include "ListFixture.h"
 #include "leaderboard/rankUI/ui/list/ListRegulationEvolution.h"
-#include "leaderboard/rankUI/utils/poor/ObjectPool.h"
 #include "rt/display/Shape.h"
-#include "rt/events/MouseEvent.h"
-#include "rt/time/Runtime.h"
 
 namespace ranktest {
 namespace {
 
 using leaderboard::rankUI::ui::Skin;
-using leaderboard::rankUI::ui::UIBase;
+using leaderboard::rankUI::ui::UIClass;
 using leaderboard::rankUI::ui::list::ListRegulation;
 using leaderboard::rankUI::ui::list::ListRegulationEvolution;
-
-// A 200 x 48 cell that counts its clicks.
-class Cell : public UIBase {
- public:
-  Cell() {
-    content->graphics().beginFill(0x4CB5F5, 1);
-    content->graphics().drawRect(0, 0, 200, 48);
-    content->graphics().endFill();
-    addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { ++clicks; });
-  }
-  int clicks = 0;
-};
-
-class CellList : public ListRegulation {
- public:
-  using ListRegulation::ListRegulation;
-
- protected:
-  rt::Ref<UIBase> makeItem(unsigned) override {
-    return leaderboard::rankUI::utils::poor::ObjectPool::getObject<Cell>();
-  }
-};
-
-class List : public StageTest {
- protected:
-  rt::Ref<CellList> make(unsigned total, unsigned show = 3, double d = 50) {
-    auto l = rt::make<CellList>();
-    l->stage2 = &host->stage();
-    l->totalItemCount = total;
-    l->showItemCount = show;
-    l->itemDistance = d;
-    l->content->setX(100);
-    l->content->setY(100);
-    host->stage().addChild(l->content);
-    l->initItem();
-    host->stepFrame();
-    return l;
-  }
-  Cell* cell(ListRegulation& l, int i) { return static_cast<Cell*>(l.itemList.at(i).get()); }
-  // Presses at stage y, moves by dy in steps, waits restMs, releases.
-  void drag(double y, double dy, int steps = 4, int restMs = 0) {
-    host->press(150, y);
-    for (int i = 1; i <= steps; ++i) host->move(150, y + dy * i / steps);
-    if (restMs) host->advance(restMs);
-    host->release(150, y + dy);
-  }
-};
 
 TEST_F(List, ATapClicksTheItemADragIsSwallowed) {
   auto l = make(10);
@@ -171,7 +121,8 @@ TEST_F(List, PagesKeepOnlyTheItemsNearTheWindow) {
 }
 
 TEST_F(List, TheBuildsAttachmentsAreKnownToThePageStep) {
-  auto l = rt::make<CellList>();
+  auto l = rt::make<ListRegulation>();
+  l->itemClass = UIClass::of<Cell>();
   l->stage2 = &host->stage();
   l->totalItemCount = 20;
   host->stage().addChild(l->content);

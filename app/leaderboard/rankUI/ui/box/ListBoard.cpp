@@ -4,19 +4,21 @@
 
 #include "leaderboard/rankUI/RankManager.h"
 #include "leaderboard/rankUI/ui/box/BoardItem.h"
-#include "leaderboard/rankUI/utils/poor/ObjectPool.h"
 
 namespace leaderboard::rankUI::ui::box {
 
 ListBoard::ListBoard(const Skin& skin) : ListRegulationEvolution(skin) {
   initShowItemCount = showItemCount;
+  itemClass = UIClass::of<BoardItem>();
   speedIndex = 2;
   bounceIndex = 1.1;
   frictionIndex = 0.7;
 }
 
-rt::Ref<UIBase> ListBoard::makeItem(unsigned itemID) {
-  rt::Ref<BoardItem> item = utils::poor::ObjectPool::getObject<BoardItem>();
+void ListBoard::addItem(unsigned itemID, bool show) {
+  ListRegulationEvolution::addItem(itemID, show);
+  auto* item = dynamic_cast<BoardItem*>(itemList.back().get());
+  if (!item) return;
   if (result_ && itemID < result_->rows.size()) {
     const s::SRank& row = result_->rows[itemID];
     bool own = sameId(row.playerId, result_->own.playerId);
@@ -25,7 +27,6 @@ rt::Ref<UIBase> ListBoard::makeItem(unsigned itemID) {
   } else {
     item->clear();
   }
-  return item;
 }
 
 bool ListBoard::sameId(const s::Text& a, const s::Text& b) {

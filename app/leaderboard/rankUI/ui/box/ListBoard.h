@@ -29,7 +29,8 @@ class ListBoard : public list::ListRegulationEvolution {
   static bool sameId(const s::Text& a, const s::Text& b);
 
  protected:
-  rt::Ref<UIBase> makeItem(unsigned itemID) override;
+  // Row itemID of the result, or none.
+  void addItem(unsigned itemID, bool show = true) override;
 
  private:
   std::optional<Result> result_;

@@ -4,7 +4,6 @@
 
 #include "leaderboard/rankUI/RankManager.h"
 #include "leaderboard/rankUI/ui/box/BoardNameItem.h"
-#include "leaderboard/rankUI/utils/poor/ObjectPool.h"
 
 namespace leaderboard::rankUI::ui::box {
 
@@ -13,13 +12,15 @@ ListBoardName::ListBoardName(const Skin& skin) : ListRegulationEvolution(skin) {
   bounceIndex = 1.1;
   frictionIndex = 0.7;
   landscape = true;
+  itemClass = UIClass::of<BoardNameItem>();
 }
 
-rt::Ref<UIBase> ListBoardName::makeItem(unsigned itemID) {
-  rt::Ref<BoardNameItem> item = utils::poor::ObjectPool::getObject<BoardNameItem>();
+void ListBoardName::addItem(unsigned itemID, bool show) {
+  ListRegulationEvolution::addItem(itemID, show);
+  auto* item = dynamic_cast<BoardNameItem*>(itemList.back().get());
+  if (!item) return;
   if (itemID < boards_.size()) item->setTab(boardId_, boards_[itemID], boards_[itemID].id == boardId_);
   else item->clear();
-  return item;
 }
 
 void ListBoardName::clear() {

@@ -17,7 +17,8 @@ class ListBoardName : public list::ListRegulationEvolution {
   const std::vector<BoardVO>& boards() const { return boards_; }
 
  protected:
-  rt::Ref<UIBase> makeItem(unsigned itemID) override;
+  // Tab itemID, or none.
+  void addItem(unsigned itemID, bool show = true) override;
 
  private:
   bool hasData_ = false;

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "leaderboard/rankUI/utils/IMaths.h"
-#include "leaderboard/rankUI/utils/poor/ObjectPool.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/time/Runtime.h"
 
 namespace leaderboard::rankUI::ui::list {
 
 using utils::IMaths;
-using utils::poor::ObjectPool;
 
 ListRegulation::ListRegulation(const Skin& skin) : UIBase(skin) {
   container_ = rt::make<rt::Sprite>();
@@ -20,7 +18,11 @@ ListRegulation::ListRegulation(const Skin& skin) : UIBase(skin) {
   backing_ = rt::make<rt::Shape>();
 }
 
+// The skin may outlive the list: nothing of it may call back.
 ListRegulation::~ListRegulation() {
+  disarm();
+  content->removeEventListener(frame_);
+  content->removeEventListener(down_);
   if (auto s = listenedStage_.lock()) {
     s->removeEventListener(up_);
     s->removeEventListener(move_);
@@ -41,10 +43,9 @@ double ListRegulation::endBound() const {
   return std::min(0.0, -(double(totalItemCount) - double(showItemCount)) * itemDistance);
 }
 
-rt::Ref<UIBase> ListRegulation::makeItem(unsigned) { return ObjectPool::getObject<UIBase>(); }
-
 void ListRegulation::addItem(unsigned itemID, bool show) {
-  rt::Ref<UIBase> item = makeItem(itemID);
+  const Skin* skin = defaultSkin ? &*defaultSkin : itemID < skinList.size() ? &skinList[itemID] : nullptr;
+  rt::Ref<UIBase> item = (itemClass ? itemClass : UIClass::of<UIBase>()).getObject(skin);
   double at = itemList.empty() ? 0 : (landscape ? itemList.back()->x() : itemList.back()->y()) + itemDistance;
   if (landscape) item->setX(at);
   else item->setY(at);
@@ -63,7 +64,8 @@ void ListRegulation::hideItem(UIBase* item) {
 void ListRegulation::updatePage(unsigned) { content->dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE)); }
 
 void ListRegulation::reset() {
-  for (auto& item : itemList) item->dispose();
+  // Last first, so that a rebuild takes each wrapper back for the same index.
+  for (auto it = itemList.rbegin(); it != itemList.rend(); ++it) (*it)->dispose();
   itemList.clear();
   attached_.clear();
   lastPage_ = 0;
@@ -242,7 +244,7 @@ bool ListRegulation::inView(const UIBase* item) const {
 
 void ListRegulation::destory() {
   if (destored) return;
-  for (auto& item : itemList) item->dispose();
+  for (auto it = itemList.rbegin(); it != itemList.rend(); ++it) (*it)->dispose();
   itemList.clear();
   disarm();
   content->removeEventListener(frame_);

@@ -6,10 +6,12 @@
 // swallowed on its way to the item. Only the items from one before the window
 // to one after it stay attached. Positions are in the skin's own units.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "leaderboard/rankUI/ui/UIBase.h"
+#include "leaderboard/rankUI/ui/UIClass.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -24,6 +26,12 @@ class ListRegulation : public UIBase {
   ~ListRegulation() override;
 
   rt::Weak<rt::Stage> stage2;
+  // The items' class (none: plain wrappers). Item i is made with defaultSkin when
+  // that is set, else with skinList[i] when there is one, else with no argument;
+  // a wrapper taken back from the pool keeps the skin it was made with.
+  UIClass itemClass;
+  std::optional<Skin> defaultSkin;
+  std::vector<Skin> skinList;
   unsigned totalItemCount = 10;
   unsigned showItemCount = 3;
   double itemDistance = 50;
@@ -58,8 +66,7 @@ class ListRegulation : public UIBase {
   void step();
 
  protected:
-  // A new item (from the pool of the item's class); the board lists give it its data.
-  virtual rt::Ref<UIBase> makeItem(unsigned itemID);
+  // Makes item itemID from the pool of itemClass; the board lists give it its data.
   virtual void addItem(unsigned itemID, bool show = true);
   virtual void showItem(UIBase* item);
   virtual void hideItem(UIBase* item);
