@@ -6,6 +6,7 @@
 #include "leaderboard/rankUI/utils/IMaths.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/time/Runtime.h"
+#include "rt/time/TimerQueue.h"
 
 namespace leaderboard::rankUI::ui::list {
 
@@ -20,6 +21,8 @@ ListRegulation::ListRegulation(const Skin& skin) : UIBase(skin) {
 
 // The skin may outlive the list: nothing of it may call back.
 ListRegulation::~ListRegulation() {
+  stopGlide();
+  if (slider_) slider_->removeEventListener(sliderFrame_);
   disarm();
   content->removeEventListener(frame_);
   content->removeEventListener(down_);
@@ -64,6 +67,9 @@ void ListRegulation::hideItem(UIBase* item) {
 void ListRegulation::updatePage(unsigned) { content->dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE)); }
 
 void ListRegulation::reset() {
+  stopGlide();
+  glideDue_ = false;
+  removeSlider();
   // Last first, so that a rebuild takes each wrapper back for the same index.
   for (auto it = itemList.rbegin(); it != itemList.rend(); ++it) (*it)->dispose();
   itemList.clear();
@@ -96,6 +102,7 @@ void ListRegulation::initItem() {
   backing_->graphics().drawRect(window_.x, window_.y, window_.width, window_.height);
   backing_->graphics().endFill();
   content->addChildAt(backing_, 0);
+  setUpSlider();
 
   disarm();
   if (!frame_) frame_ = content->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { step(); });
@@ -113,6 +120,8 @@ void ListRegulation::initItem() {
 }
 
 void ListRegulation::onPress() {
+  stopGlide();
+  if (autoPlaceMiddle) glideDue_ = true;
   pressed_ = true;
   pressX_ = content->mouseX();
   pressY_ = content->mouseY();
@@ -126,6 +135,10 @@ void ListRegulation::onMove() {
   if (!pressed_) return;
   double start = landscape ? pressX_ : pressY_;
   if (canMove()) setPosition(pointer() - start + pressPos_);
+  if (slider_) {
+    showSlider();
+    placeSlider();
+  }
   samples_.push_back({pointer(), rt::getTimer()});
   drag_ = true;
   pageStep();
@@ -157,6 +170,7 @@ void ListRegulation::onRelease() {
   }
   double v = measure();
   if (v != 0) speed_ = std::round(v * 20 * 1000) / 1000 * 4;
+  else if (glideDue_) startGlide();
   arm();
 }
 
@@ -186,7 +200,10 @@ void ListRegulation::step() {
   if (speed_ != 0) {
     if (canMove()) setPosition(position() + speed_);
     speed_ *= frictionIndex;
-    if (std::fabs(speed_) < 0.05) speed_ = 0;
+    if (std::fabs(speed_) < (autoPlaceMiddle ? 1 : 0.05)) {
+      speed_ = 0;
+      if (glideDue_) startGlide();
+    }
   }
   fixPosition(false);
   pageStep();
@@ -203,6 +220,7 @@ void ListRegulation::fixPosition(bool immediate) {
   double p = position(), end = endBound();
   if (p > 0) approach(0, immediate);
   else if (p < end) approach(end, immediate);
+  placeSlider();
 }
 
 void ListRegulation::pageStep() {
@@ -244,6 +262,8 @@ bool ListRegulation::inView(const UIBase* item) const {
 
 void ListRegulation::destory() {
   if (destored) return;
+  stopGlide();
+  removeSlider();
   for (auto it = itemList.rbegin(); it != itemList.rend(); ++it) (*it)->dispose();
   itemList.clear();
   disarm();
@@ -255,6 +275,94 @@ void ListRegulation::destory() {
   }
   frame_ = down_ = up_ = move_ = 0;
   UIBase::destory();
+}
+
+void ListRegulation::setUpSlider() {
+  removeSlider();
+  if (!sliderClass || !canMove()) return;
+  slider_ = sliderClass.getObject();
+  content->addChild(slider_->content);
+  double window = landscape ? window_.width : window_.height;
+  double length = IMaths::limitIn(window / totalItemCount, SLIDER_MIN, SLIDER_MAX);
+  if (landscape) slider_->content->setWidth(length);
+  else slider_->content->setHeight(length);
+  placeSlider();
+  sliderFresh_ = true;
+  sliderLast_ = sliderAt_;
+  sliderFrame_ = slider_->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { sliderStep(); });
+}
+
+// Its centre: along the axis in step with the list, across it half its
+// thickness inside the window's far edge.
+void ListRegulation::placeSlider() {
+  if (!slider_) return;
+  double start = landscape ? window_.x : window_.y;
+  double window = landscape ? window_.width : window_.height;
+  double length = landscape ? slider_->width() : slider_->height();
+  double thickness = landscape ? slider_->height() : slider_->width();
+  double end = endBound();
+  double along = (end != 0 ? position() / end : 0) * (window - length) + start + length / 2;
+  sliderAt_ = IMaths::limitIn(along, start + length / 2, start + window - length / 2);
+  double across = (landscape ? window_.bottom() : window_.right()) - thickness / 2;
+  // Placed by its bounds, so its art may have its origin anywhere.
+  rt::Rectangle b = slider_->content->getBounds(content.get());
+  double cx = landscape ? sliderAt_ : across, cy = landscape ? across : sliderAt_;
+  slider_->setX(slider_->x() + cx - (b.x + b.width / 2));
+  slider_->setY(slider_->y() + cy - (b.y + b.height / 2));
+}
+
+// Hidden at its first frame; shown while it moves; hidden a while after it rests.
+void ListRegulation::sliderStep() {
+  if (!slider_) return;
+  double moved = std::fabs(sliderAt_ - sliderLast_);
+  sliderLast_ = sliderAt_;
+  if (sliderFresh_) {
+    sliderFresh_ = false;
+    slider_->setVisible(false);
+  } else if (moved > 2) {
+    showSlider();
+  } else if (moved < 0.5 && !pressed_ && !delay && slider_->visible()) {
+    delay = rt::setTimeout(
+        [this] {
+          delay = 0;
+          if (slider_) slider_->setVisible(false);
+        },
+        SLIDER_HIDE_MS);
+  }
+}
+
+void ListRegulation::showSlider() {
+  clearDelay();
+  slider_->setVisible(true);
+}
+
+void ListRegulation::removeSlider() {
+  clearDelay();
+  if (!slider_) return;
+  slider_->removeEventListener(sliderFrame_);
+  sliderFrame_ = 0;
+  rt::Ref<UIBase> s = std::move(slider_);
+  s->dispose();  // off the display and back to its own class's pool
+}
+
+// To the nearest whole-item position within the bounds, at GLIDE_SPEED.
+void ListRegulation::startGlide() {
+  glideDue_ = false;
+  stopGlide();
+  if (itemDistance == 0) return;
+  double p = position();
+  double target = std::trunc(-std::trunc(-p / itemDistance + 0.5) * itemDistance);
+  target = IMaths::limitIn(target, endBound(), 0);
+  double seconds = std::fabs(target - p) / GLIDE_SPEED;
+  if (seconds == 0) return;
+  glide_ = rt::tween::to(container_.get(), seconds,
+                         {.props = {{landscape ? rt::tween::Prop::X : rt::tween::Prop::Y, target}},
+                          .ease = rt::tween::Ease::Linear});
+}
+
+void ListRegulation::stopGlide() {
+  if (glide_) glide_->kill();
+  glide_.reset();
 }
 
 }  // namespace leaderboard::rankUI::ui::list

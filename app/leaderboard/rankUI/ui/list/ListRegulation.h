@@ -5,6 +5,8 @@
 // release more than moveDistance from the press is a drag, whose click is
 // swallowed on its way to the item. Only the items from one before the window
 // to one after it stay attached. Positions are in the skin's own units.
+// Optional: a scroll indicator along the window's far edge, and a glide to a
+// whole-item position after a throw.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,12 +17,16 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/tween/Tween.h"
 
 namespace leaderboard::rankUI::ui::list {
 
 class ListRegulation : public UIBase {
  public:
   static constexpr double SAMPLE_MS = 350;
+  static constexpr double SLIDER_MIN = 25, SLIDER_MAX = 35;  // indicator length
+  static constexpr std::int64_t SLIDER_HIDE_MS = 500;
+  static constexpr double GLIDE_SPEED = 500;  // px per second
 
   explicit ListRegulation(const Skin& skin = Skin());
   ~ListRegulation() override;
@@ -41,6 +47,11 @@ class ListRegulation : public UIBase {
   double frictionIndex = 0.9;
   double bounceIndex = 2;
   std::vector<std::string> stopPropagationTypeList{"click"};
+  // The scroll indicator's class (none: no indicator); shown only while there
+  // are more items than the window holds.
+  UIClass sliderClass;
+  // After a throw, glide to a whole-item position.
+  bool autoPlaceMiddle = false;
 
   // The items made, in order.
   std::vector<rt::Ref<UIBase>> itemList;
@@ -62,6 +73,9 @@ class ListRegulation : public UIBase {
   const std::vector<unsigned>& attached() const { return attached_; }
   rt::Sprite* container() const { return container_.get(); }
   rt::Rectangle window() const { return window_; }
+  UIBase* slider() const { return slider_.get(); }
+  // The running glide, or null.
+  rt::tween::Tween* glide() const { return glide_ && glide_->active() ? glide_.get() : nullptr; }
   // One frame step (the enterFrame listener's work).
   void step();
 
@@ -84,6 +98,13 @@ class ListRegulation : public UIBase {
   void disarm();
   void approach(double target, bool immediate);
   bool canMove() const { return totalItemCount > showItemCount; }
+  void setUpSlider();
+  void placeSlider();
+  void sliderStep();
+  void showSlider();
+  void removeSlider();
+  void startGlide();
+  void stopGlide();
 
   rt::Ref<rt::Sprite> container_;
   rt::Ref<rt::Shape> mask_, backing_;
@@ -101,6 +122,12 @@ class ListRegulation : public UIBase {
   rt::ListenerId frame_ = 0, down_ = 0, up_ = 0, move_ = 0;
   rt::Weak<rt::Stage> listenedStage_;
   std::vector<rt::ListenerId> swallow_;
+  rt::Ref<UIBase> slider_;
+  rt::ListenerId sliderFrame_ = 0;
+  bool sliderFresh_ = false;  // set up, its first frame not yet run
+  double sliderAt_ = 0, sliderLast_ = 0;  // its centre along the axis, now and at its last frame
+  rt::Ref<rt::tween::Tween> glide_;
+  bool glideDue_ = false;
 };
 
 }  // namespace leaderboard::rankUI::ui::list
