@@ -30,13 +30,15 @@ void Cloud::setWord(const std::string& w) {
   word_ = w;
   rt::TextField* t = word_txt->_txt.get();
   if (!t) return;
-  // One word, one line: a long word gets a smaller font rather than a break.
+  // One word, one line, inside the cloud: a word wider than the field (which
+  // lies within the cloud's white body) gets a smaller font, never a break.
   rt::TextFormat f = t->defaultTextFormat();
   f.size = baseSize_;
   t->setDefaultTextFormat(f);
   word_txt->setText(w);
-  while (t->numLines() > 1 && f.size > 24) {
-    f.size -= 2;
+  double room = t->boxWidth() - 2 * rt::TextField::GUTTER;
+  while ((t->numLines() > 1 || t->textWidth() > room) && f.size > MIN_SIZE) {
+    f.size -= 1;
     t->setDefaultTextFormat(f);
     word_txt->setText(w);
   }
