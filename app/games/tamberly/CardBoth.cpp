@@ -15,6 +15,7 @@ using wordkit::SoundPlayer;
 void CardBoth::build() {
   UIGameBase::build();
   cn_txt = create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("cn_txt")));
+  if (cn_txt->_txt) cnSize_ = cn_txt->_txt->defaultTextFormat().size;
   en_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("en_txt")));
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
@@ -25,7 +26,23 @@ void CardBoth::init(rt::Ref<wordkit::word::WordVO> vo) {
   setScaleX(1);
   setScaleY(1);
   en_txt->setText(wordVO ? wordVO->english : "");
-  cn_txt->setText(wordVO ? wordVO->chinese : "");
+  setChinese(wordVO ? wordVO->chinese : "");
+}
+
+// On one line: the field would break between any two characters, also inside
+// a word ("书桌，课 / 桌"), so a text too wide for it gets a smaller font.
+void CardBoth::setChinese(const std::string& t) {
+  rt::TextField* f = cn_txt->_txt.get();
+  if (!f) return;
+  rt::TextFormat format = f->defaultTextFormat();
+  format.size = cnSize_;
+  f->setDefaultTextFormat(format);
+  cn_txt->setText(t);
+  while (f->numLines() > 1 && format.size > MIN_SIZE) {
+    format.size -= 1;
+    f->setDefaultTextFormat(format);
+    cn_txt->setText(t);
+  }
 }
 
 double CardBoth::waitSeconds() const {

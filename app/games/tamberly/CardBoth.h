@@ -3,6 +3,7 @@
 // speaks the English then the Chinese recording, waits for them and a second,
 // and flies to its slot in the bottom row, shrinking to 0.8. Pooled.
 #include <functional>
+#include <string>
 
 #include "framework/display/text/MultiLineTxtItem.h"
 #include "framework/display/text/OneLineTxtItemCenter.h"
@@ -17,6 +18,7 @@ class CardBoth : public framework::display::ui::UIGameBase {
   static constexpr double DROP_SECONDS = 0.5;
   static constexpr double FLY_SECONDS = 1;
   static constexpr double END_SCALE = 0.8;
+  static constexpr double MIN_SIZE = 8;  // the Chinese font's floor; the units' words stay far above it
 
   CardBoth() : UIGameBase("tmb.card_both") {}
   void build() override;
@@ -40,10 +42,12 @@ class CardBoth : public framework::display::ui::UIGameBase {
 
  private:
   void speak();
+  void setChinese(const std::string& t);
   void endTimeline();
   rt::Ref<rt::tween::Sequence> timeline_;
   std::function<void()> callback_;
   bool pause_ = false;
+  double cnSize_ = 0;
 };
 
 }  // namespace games::tamberly

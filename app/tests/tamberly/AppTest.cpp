@@ -5,6 +5,7 @@
 // the cover, the busiest play and the result.
 #include <gtest/gtest.h>
 
+#include "CardLook.h"
 #include "Play.h"
 #include "Win.h"
 #include "framework/Framework.h"
@@ -101,6 +102,32 @@ TEST_F(AppTest, LeavingFromTheCoverAndFromPlayLeavesNothingBehind) {
   toPlay();
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
   EXPECT_TRUE(playScene()->cardBottomList.empty());
+}
+
+// The family unit, where every Chinese holds two meanings ("妈妈，母亲"):
+// played to its last pair, each pair card in the bottom row shows its words
+// on one line inside the card; and a picture of that row.
+TEST_F(AppTest, PairCardsOfTwoMeaningsShowThemOnOneLineInTheBottomRow) {
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  // Covers drawn afresh until one draws the family unit.
+  for (int i = 0; i < 50 && GameSingleton::I()->soundUrlBase != "lib2/que/en_cn/g2u4t1/"; ++i) {
+    framework::manager::GameController::I()->showScene<games::tamberly::SceneCover>();
+    frames(1);
+  }
+  ASSERT_EQ(GameSingleton::I()->soundUrlBase, "lib2/que/en_cn/g2u4t1/");
+  ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
+  Player p = player();
+  p.playAll(false);
+  for (auto& f : p.faults) ADD_FAILURE() << f;
+  SceneGame* s = playScene();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->cardBottomList.size(), 8u);
+  for (auto& c : s->cardBottomList) {
+    SCOPED_TRACE(c->wordVO->chinese);
+    ASSERT_NE(c->wordVO->chinese.find("，"), std::string::npos);
+    for (auto& f : textFaults(*c->content, host->stage())) ADD_FAILURE() << f;
+  }
+  ASSERT_TRUE(host->screenshot(std::string(TAMBERLY_OUT) + "/tamberly_pairs.png"));
 }
 
 // Pictures for a look by eye: the cover, play at its busiest (a line, a
