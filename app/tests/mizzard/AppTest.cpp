@@ -2,7 +2,8 @@
 // game from its cover, play to the result by reading which mosquito carries
 // the asked word, find the score on the end scene and the share overlay, and
 // go back to the map; a play with wrong taps first; the exit confirmation;
-// and pictures of the cover, the busiest play and the result.
+// the chosen mark of a tapped mosquito, also after a wrong tap and at once the
+// right one; and pictures of the cover, the busiest play and the result.
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -1,8 +1,9 @@
 // The real app on a headless host: walk to building 7, start the word-card
 // matching from its cover, match every pair to the result, find the score on
 // the end scene and the share overlay, and go back to the map; a play with
-// wrong pairs first; leaving from the cover and from play; and pictures of
-// the cover, the busiest play and the result.
+// wrong pairs first; leaving from the cover and from play; the pair cards of
+// the family unit in the bottom row; and pictures of the cover, the busiest
+// play and the result.
 #include <gtest/gtest.h>
 
 #include "CardLook.h"
