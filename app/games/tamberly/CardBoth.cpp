@@ -2,6 +2,7 @@
 
 #include "framework/manager/GameManager.h"
 #include "framework/utils/GameObjectPool.h"
+#include "games/wordkit/OneLine.h"
 #include "games/wordkit/SoundPlayer.h"
 
 namespace games::tamberly {
@@ -26,23 +27,8 @@ void CardBoth::init(rt::Ref<wordkit::word::WordVO> vo) {
   setScaleX(1);
   setScaleY(1);
   en_txt->setText(wordVO ? wordVO->english : "");
-  setChinese(wordVO ? wordVO->chinese : "");
-}
-
-// On one line: the field would break between any two characters, also inside
-// a word ("书桌，课 / 桌"), so a text too wide for it gets a smaller font.
-void CardBoth::setChinese(const std::string& t) {
-  rt::TextField* f = cn_txt->_txt.get();
-  if (!f) return;
-  rt::TextFormat format = f->defaultTextFormat();
-  format.size = cnSize_;
-  f->setDefaultTextFormat(format);
-  cn_txt->setText(t);
-  while (f->numLines() > 1 && format.size > MIN_SIZE) {
-    format.size -= 1;
-    f->setDefaultTextFormat(format);
-    cn_txt->setText(t);
-  }
+  // On one line: a break could fall inside a word ("书桌，课 / 桌").
+  wordkit::OneLine::show(*cn_txt, wordVO ? wordVO->chinese : "", cnSize_, MIN_SIZE);
 }
 
 double CardBoth::waitSeconds() const {

@@ -3,7 +3,6 @@
 // speaks the English then the Chinese recording, waits for them and a second,
 // and flies to its slot in the bottom row, shrinking to 0.8. Pooled.
 #include <functional>
-#include <string>
 
 #include "framework/display/text/MultiLineTxtItem.h"
 #include "framework/display/text/OneLineTxtItemCenter.h"
@@ -42,7 +41,6 @@ class CardBoth : public framework::display::ui::UIGameBase {
 
  private:
   void speak();
-  void setChinese(const std::string& t);
   void endTimeline();
   rt::Ref<rt::tween::Sequence> timeline_;
   std::function<void()> callback_;
