@@ -19,6 +19,7 @@ from soundkit import RATE, Sounds, melody, mix, tone, triangle  # noqa: E402
 
 ACCENT = "#9CCC65"
 DARK = "#558B2F"
+GOLD = "#FFB300"
 # Where the mosquitoes wait: a loose swarm across the middle of the meadow.
 PLACES = [(140, 344), (375, 404), (649, 344), (884, 404)]
 COW = (512, 604)  # the cow's back, where a mosquito bites
@@ -140,9 +141,23 @@ def mosquito():
         {"name": "board", "shape": panel(-108, 36, 216, 52, 18, PANEL, DARK, 4)},
         {"name": "word_txt", "symbol": "mzd.mos_word", "y": 62},
     ]}
+    # The chosen mark, shown by the code from the tap until the mosquito leaves
+    # its place or dies: a golden halo pops up behind the bug and a golden rim
+    # lights up round its word. It stops on its last frame.
+    S["mzd.mos_chosen"] = {"kind": "clip", "frames": 6, "stops": [6], "layers": [
+        {"name": "halo", "keys": [
+            {"at": 1, "shape": {"circle": [0, 0, 62], "fill": {"radial": [[0, "#FFF59D", 1], [0.75, "#FFD54F", 1],
+                                                                          [1, "#FFB300", 0]]}},
+             "scaleX": 0.5, "scaleY": 0.5, "tween": True},
+            {"at": 4, "scaleX": 1.15, "scaleY": 1.15, "tween": True},
+            {"at": 6, "scaleX": 1, "scaleY": 1}]},
+        {"name": "rim", "shape": {"roundRect": [-120, 25, 240, 74, 27], "fill": GOLD, "stroke": "#FFFFFF",
+                                  "strokeWidth": 3}},
+    ]}
     S["mzd.mosquito"] = {"kind": "clip", "frames": 4, "stops": [1, 2, 3, 4], "layers": [
         # A wide, invisible tap area over the mosquito and its word.
         {"name": "hit", "shape": {"roundRect": [-110, -56, 220, 148, 30], "fill": "#FFFFFF"}, "alpha": 0},
+        {"name": "chosen", "symbol": "mzd.mos_chosen", "visible": False},
         {"name": "st_mc", "keys": [{"at": f, "symbol": s} for f, s in
                                    enumerate(["mzd.mos_wait", "mzd.mos_fly", "mzd.mos_bite", "mzd.mos_die"], start=1)]},
         {"name": "wordBox", "symbol": "mzd.word_box"},

@@ -28,7 +28,12 @@ CLIFF_TOP = WALK_Y + FEET
 LEFT_EDGE, RIGHT_EDGE = 205, 850   # where the cliffs end
 WATER_Y = 640
 RANGE_CLOUD = (60, 160, 904, 140)  # x, y, w, h: cloud centres
-RANGE_BRIDGE = (160, WALK_Y, 740, 10)  # from Dudu's stop at 160 to his stop at 900
+# Bridges stand at width / (n + 1) steps, n the words: even seven of them lie
+# between Dudu's stops at 160 and 900, and the steps stay wider than a cloud
+# at the scale 3.5 / n (CLOUD_HALF below) for three to seven words.
+RANGE_BRIDGE = (90, WALK_Y, 880, 10)
+CLOUD_HALF = 90         # half the cloud's width at scale 1, outline included
+WORD_BOX = 164          # the word's field inside the cloud's white body
 
 S = {}
 
@@ -142,15 +147,18 @@ def dudu():
 
 
 def pieces():
-    puffs = [(-62, 8, 36), (-22, -14, 44), (26, -18, 40), (66, 4, 34), (0, 14, 46)]
+    # The outer puffs end at CLOUD_HALF (their outline included); the word's
+    # font shrinks in the code until the word fits WORD_BOX on one line.
+    edge = CLOUD_HALF - 2
+    puffs = [(-52, 8, edge - 52), (-20, -12, 40), (22, -16, 37), (53, 4, edge - 53), (0, 14, 42)]
     S["plk.word"] = {"kind": "sprite", "children": [
-        {"name": "_txt", "text": text([-104, -26, 208, 52], "word", 40, TEXT, bold=True)},
+        {"name": "_txt", "text": text([-WORD_BOX // 2, -26, WORD_BOX, 52], "word", 40, TEXT, bold=True)},
     ]}
     S["plk.cloud"] = {"kind": "sprite", "children": [
-        {"name": "shadow", "y": 7, "shape": [{"ellipse": [0, 10, 106, 40], "fill": "#5C7A8A", "fillAlpha": 0.35}]},
+        {"name": "shadow", "y": 7, "shape": [{"ellipse": [0, 10, edge, 38], "fill": "#5C7A8A", "fillAlpha": 0.35}]},
         {"name": "puffs", "shape": [{"circle": [x, y, r], "fill": "#FFFFFF", "stroke": "#B0BEC5", "strokeWidth": 3}
                                     for x, y, r in puffs] +
-         [{"ellipse": [0, 12, 104, 36], "fill": "#FFFFFF"}]},
+         [{"ellipse": [0, 12, edge, 34], "fill": "#FFFFFF"}]},
         {"name": "word_txt", "symbol": "plk.word", "y": 2},
     ]}
     # Its origin is the seat of a cloud; the plank hangs under it.

@@ -15,6 +15,8 @@ void Mosquito::build() {
   wordBox = rt::Ref<rt::MovieClip>(getClipByName("wordBox"));
   rt::DisplayObject* txt = wordBox ? wordBox->getChildByName("word_txt") : nullptr;
   word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(txt));
+  chosen_ = rt::Ref<rt::MovieClip>(getClipByName("chosen"));
+  setChosen(false);
   content->addEventListener(rt::MouseEvent::CLICK, this, &Mosquito::onClick);
 }
 
@@ -38,8 +40,16 @@ void Mosquito::flyTo(rt::Point target, std::function<void()> arrived, std::funct
   setStatus(FLYING);
 }
 
+void Mosquito::setChosen(bool v) {
+  if (!chosen_) return;
+  chosen_->setVisible(v);
+  if (v && !pause_) chosen_->gotoAndPlay(1);  // it pops up anew
+  else chosen_->gotoAndStop(1);
+}
+
 void Mosquito::setStatus(int v) {
   status_ = v;
+  setChosen(false);
   static constexpr int frameOf[] = {1, 1, 2, 3, 2, 4, 4};
   if (v < WAITING || v > DEAD) return;
   if (v != DEAD) stopAtFrame(frameOf[v]);
@@ -102,6 +112,10 @@ void Mosquito::endMove() {
 
 void Mosquito::setPause(bool v) {
   pause_ = v;
+  if (chosen()) {
+    if (v) chosen_->stop();
+    else if (chosen_->currentFrame() < chosen_->totalFrames()) chosen_->play();
+  }
   if (rt::MovieClip* st = st_mc(); st && status_ != DEAD) v ? st->stop() : st->play();
   if (move_) v ? move_->pause() : move_->resume();
 }

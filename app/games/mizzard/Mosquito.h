@@ -31,7 +31,12 @@ class Mosquito : public framework::display::ui::UIGameBase {
   // To target and back: arrived on arrival, back once it waits at its place again.
   void flyTo(rt::Point target, std::function<void()> arrived, std::function<void()> back);
   int status() const { return status_; }
+  // Entering any status takes the chosen mark away.
   void setStatus(int v);
+  // The mark of the mosquito a tap went to, from the tap until it leaves its
+  // place or dies, so the child sees at once which one answers.
+  bool chosen() const { return chosen_ && chosen_->visible(); }
+  void setChosen(bool v);
   bool pause() const { return pause_; }
   void setPause(bool v);
   // The animation child of the frame on show.
@@ -47,6 +52,7 @@ class Mosquito : public framework::display::ui::UIGameBase {
   void onClick(rt::MouseEvent&);
   void moveTo(rt::Point p, std::function<void()> done);
   void endMove();
+  rt::Ref<rt::MovieClip> chosen_;
   int status_ = 0;
   bool pause_ = false;
   rt::Point target_;

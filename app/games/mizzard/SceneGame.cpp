@@ -108,6 +108,7 @@ void SceneGame::onSelect(framework::event::GameEvent& e) {
   rt::Ref<Mosquito> m = e.data.ref<Mosquito>();
   if (!answerOpen_ || !m || !m->wordVO) return;
   answerOpen_ = false;
+  m->setChosen(true);  // seen at once; the answer itself follows the recordings
   rt::Weak<SceneGame> weak(this);
   auto alive = [weak]() -> rt::Ref<SceneGame> {
     rt::Ref<SceneGame> s = weak.lock();

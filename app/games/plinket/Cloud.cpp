@@ -4,6 +4,7 @@
 #include "framework/utils/GameObjectPool.h"
 #include "games/plinket/Bridge.h"
 #include "games/plinket/GameSingleton.h"
+#include "games/wordkit/OneLine.h"
 #include "rt/tween/Tween.h"
 
 namespace games::plinket {
@@ -28,18 +29,8 @@ void Cloud::init(const std::string& w) {
 
 void Cloud::setWord(const std::string& w) {
   word_ = w;
-  rt::TextField* t = word_txt->_txt.get();
-  if (!t) return;
-  // One word, one line: a long word gets a smaller font rather than a break.
-  rt::TextFormat f = t->defaultTextFormat();
-  f.size = baseSize_;
-  t->setDefaultTextFormat(f);
-  word_txt->setText(w);
-  while (t->numLines() > 1 && f.size > 24) {
-    f.size -= 2;
-    t->setDefaultTextFormat(f);
-    word_txt->setText(w);
-  }
+  // One word, one line, inside the cloud: the field lies within its white body.
+  wordkit::OneLine::show(*word_txt, w, baseSize_, MIN_SIZE);
 }
 
 void Cloud::setSelected(bool v) {

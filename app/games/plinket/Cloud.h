@@ -12,6 +12,8 @@ class Bridge;
 
 class Cloud : public framework::display::ui::DragBase {
  public:
+  static constexpr double MIN_SIZE = 8;  // the font's floor; the library's words stay far above it
+
   Cloud() : DragBase("plk.cloud") {}
   void build() override;
 

@@ -2,6 +2,7 @@
 
 #include "framework/manager/GameManager.h"
 #include "framework/utils/GameObjectPool.h"
+#include "games/wordkit/OneLine.h"
 #include "games/wordkit/SoundPlayer.h"
 
 namespace games::tamberly {
@@ -15,6 +16,7 @@ using wordkit::SoundPlayer;
 void CardBoth::build() {
   UIGameBase::build();
   cn_txt = create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("cn_txt")));
+  if (cn_txt->_txt) cnSize_ = cn_txt->_txt->defaultTextFormat().size;
   en_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("en_txt")));
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
@@ -25,7 +27,8 @@ void CardBoth::init(rt::Ref<wordkit::word::WordVO> vo) {
   setScaleX(1);
   setScaleY(1);
   en_txt->setText(wordVO ? wordVO->english : "");
-  cn_txt->setText(wordVO ? wordVO->chinese : "");
+  // On one line: a break could fall inside a word ("书桌，课 / 桌").
+  wordkit::OneLine::show(*cn_txt, wordVO ? wordVO->chinese : "", cnSize_, MIN_SIZE);
 }
 
 double CardBoth::waitSeconds() const {

@@ -17,6 +17,7 @@ class CardBoth : public framework::display::ui::UIGameBase {
   static constexpr double DROP_SECONDS = 0.5;
   static constexpr double FLY_SECONDS = 1;
   static constexpr double END_SCALE = 0.8;
+  static constexpr double MIN_SIZE = 8;  // the Chinese font's floor; the units' words stay far above it
 
   CardBoth() : UIGameBase("tmb.card_both") {}
   void build() override;
@@ -44,6 +45,7 @@ class CardBoth : public framework::display::ui::UIGameBase {
   rt::Ref<rt::tween::Sequence> timeline_;
   std::function<void()> callback_;
   bool pause_ = false;
+  double cnSize_ = 0;
 };
 
 }  // namespace games::tamberly

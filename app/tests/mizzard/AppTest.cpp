@@ -2,8 +2,11 @@
 // game from its cover, play to the result by reading which mosquito carries
 // the asked word, find the score on the end scene and the share overlay, and
 // go back to the map; a play with wrong taps first; the exit confirmation;
-// and pictures of the cover, the busiest play and the result.
+// the chosen mark of a tapped mosquito, also after a wrong tap and at once the
+// right one; and pictures of the cover, the busiest play and the result.
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "Play.h"
 #include "Win.h"
@@ -17,6 +20,37 @@ namespace mzdtest {
 namespace {
 
 constexpr int MIZZARD_ID = 5;
+
+// A mosquito's part of the display tree without its animation child, which
+// moves on every frame by itself.
+std::string stillDump(const Mosquito& m) {
+  std::istringstream in(rt::host::TreeDump::text(*m.content));
+  std::string out, line;
+  std::size_t skipDeeper = std::string::npos;
+  while (std::getline(in, line)) {
+    std::size_t depth = line.find_first_not_of(' ');
+    if (skipDeeper != std::string::npos && depth > skipDeeper) continue;
+    skipDeeper = std::string::npos;
+    if (line.find(" name=\"st_mc\"") != std::string::npos) {
+      skipDeeper = depth;
+      continue;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::vector<std::string> stillDumps(SceneGame* s) {
+  std::vector<std::string> out;
+  for (auto& m : s->mosquitoes) out.push_back(stillDump(*m));
+  return out;
+}
+
+int indexOf(SceneGame* s, const Mosquito* m) {
+  for (std::size_t i = 0; i < s->mosquitoes.size(); ++i)
+    if (s->mosquitoes[i].get() == m) return static_cast<int>(i);
+  return -1;
+}
 
 class AppTest : public testkit::AppFixture {
  protected:
@@ -92,6 +126,78 @@ TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {
   EXPECT_FALSE(playScene()->paused());
   EXPECT_NE(m->position(), at);
   ASSERT_NO_FATAL_FAILURE(leave());
+}
+
+// The tapped mosquito shows at once that it was chosen, while its recordings
+// play and nothing else has happened yet; the three others stay as they were.
+TEST_F(AppTest, TheTappedMosquitoShowsItWasChosenWithinTheFrameOfTheTap) {
+  toPlay();
+  Player p = player();
+  ASSERT_TRUE(p.waitOpen());
+  SceneGame* s = playScene();
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    ASSERT_TRUE(p.waitOpen());
+    Mosquito* m = pick(s, right);
+    int k = indexOf(s, m);
+    std::vector<std::string> before = stillDumps(s);
+    int score = GameSingleton::I()->gameScore;
+    p.tap(m);
+    EXPECT_NE(stillDump(*m), before[static_cast<std::size_t>(k)]) << "in the frame of the tap";
+    host->advance(300);
+    std::vector<std::string> after = stillDumps(s);
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (static_cast<int>(i) == k) {
+        EXPECT_NE(after[i], before[i]) << "the tapped mosquito, 300 ms on";
+      } else {
+        EXPECT_EQ(after[i], before[i]) << "mosquito " << i << " was not tapped";
+      }
+    if (!right) {
+      ASSERT_TRUE(host->screenshot(std::string(MIZZARD_OUT) + "/mizzard_tapped.png"));
+    }
+    // The answer itself still waits for the recordings.
+    EXPECT_EQ(m->status(), Mosquito::WAITING);
+    EXPECT_EQ(GameSingleton::I()->gameScore, score);
+    EXPECT_EQ(s->insecticide, nullptr);
+    for (int i = 0; i < 24 * 20 && m->status() == Mosquito::WAITING && !s->insecticide; ++i) host->stepFrame();
+    if (right) {
+      EXPECT_NE(s->insecticide, nullptr) << "then the spray, as before";
+    } else {
+      EXPECT_EQ(m->status(), Mosquito::FLYING) << "then the flight to the cow, as before";
+    }
+  }
+}
+
+// A wrong tap and at once the right one: the second tap is not taken while
+// the first one's recording plays, and the child sees which mosquito the
+// first went to: it shows that it was chosen and then flies to the cow; the
+// right one stays as it was and takes the next tap once the question is open again.
+TEST_F(AppTest, AWrongTapThenAtOnceTheRightOneShowsWhichMosquitoWasTaken) {
+  toPlay();
+  Player p = player();
+  ASSERT_TRUE(p.waitOpen());
+  SceneGame* s = playScene();
+  Mosquito* wrong = pick(s, false);
+  Mosquito* right = pick(s, true);
+  std::vector<std::string> before = stillDumps(s);
+  p.tap(wrong);
+  frames(1);
+  p.tap(right);
+  host->advance(300);
+  std::vector<std::string> after = stillDumps(s);
+  EXPECT_NE(after[static_cast<std::size_t>(indexOf(s, wrong))], before[static_cast<std::size_t>(indexOf(s, wrong))]);
+  EXPECT_EQ(after[static_cast<std::size_t>(indexOf(s, right))], before[static_cast<std::size_t>(indexOf(s, right))])
+      << "the second tap was not taken";
+  ASSERT_TRUE(host->screenshot(std::string(MIZZARD_OUT) + "/mizzard_wrong_then_right.png"));
+  for (int i = 0; i < 24 * 10 && wrong->status() == Mosquito::WAITING; ++i) host->stepFrame();
+  EXPECT_EQ(wrong->status(), Mosquito::FLYING);
+  EXPECT_EQ(right->status(), Mosquito::WAITING);
+  EXPECT_EQ(s->wrongCount, 1);
+  EXPECT_EQ(s->rightCount, 0);
+  ASSERT_TRUE(p.waitOpen());
+  EXPECT_EQ(stillDump(*wrong), before[static_cast<std::size_t>(indexOf(s, wrong))]) << "back at its place, as before";
+  ASSERT_TRUE(p.answer(true));
+  for (auto& f : p.faults) ADD_FAILURE() << f;
 }
 
 // Pictures for a look by eye: the cover, the play at its busiest (a mosquito

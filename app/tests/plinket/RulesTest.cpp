@@ -172,8 +172,8 @@ TEST_F(RulesTest, ACloudTouchingOnlyABridgeOtherThanTheNearestGoesHome) {
   Bridge* b1 = s->bridgeList[1].get();
   Cloud* c = cloudOf("a");
   // Bridge 1 moved just above the spot: nearest, yet untouched; bridge 0 touched, farther.
-  rt::Point p{b0->x() - 125, b0->y()};
-  b1->setPosition({p.x, p.y - 115});
+  rt::Point p{b0->x() - 110, b0->y()};
+  b1->setPosition({p.x, p.y - 100});
   c->setPosition(p);
   ASSERT_EQ(manager::GameManager::getMinDistanceItem(p, s->bridgeList, SceneGame::NEAR).get(), b1);
   ASSERT_TRUE(c->hitTestObject(b0));

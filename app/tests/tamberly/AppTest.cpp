@@ -1,10 +1,12 @@
 // The real app on a headless host: walk to building 7, start the word-card
 // matching from its cover, match every pair to the result, find the score on
 // the end scene and the share overlay, and go back to the map; a play with
-// wrong pairs first; leaving from the cover and from play; and pictures of
-// the cover, the busiest play and the result.
+// wrong pairs first; leaving from the cover and from play; the pair cards of
+// the family unit in the bottom row; and pictures of the cover, the busiest
+// play and the result.
 #include <gtest/gtest.h>
 
+#include "CardLook.h"
 #include "Play.h"
 #include "Win.h"
 #include "framework/Framework.h"
@@ -101,6 +103,32 @@ TEST_F(AppTest, LeavingFromTheCoverAndFromPlayLeavesNothingBehind) {
   toPlay();
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
   EXPECT_TRUE(playScene()->cardBottomList.empty());
+}
+
+// The family unit, where every Chinese holds two meanings ("妈妈，母亲"):
+// played to its last pair, each pair card in the bottom row shows its words
+// on one line inside the card; and a picture of that row.
+TEST_F(AppTest, PairCardsOfTwoMeaningsShowThemOnOneLineInTheBottomRow) {
+  ASSERT_NO_FATAL_FAILURE(toCover());
+  // Covers drawn afresh until one draws the family unit.
+  for (int i = 0; i < 50 && GameSingleton::I()->soundUrlBase != "lib2/que/en_cn/g2u4t1/"; ++i) {
+    framework::manager::GameController::I()->showScene<games::tamberly::SceneCover>();
+    frames(1);
+  }
+  ASSERT_EQ(GameSingleton::I()->soundUrlBase, "lib2/que/en_cn/g2u4t1/");
+  ASSERT_NO_FATAL_FAILURE(coverToPlay(*host));
+  Player p = player();
+  p.playAll(false);
+  for (auto& f : p.faults) ADD_FAILURE() << f;
+  SceneGame* s = playScene();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->cardBottomList.size(), 8u);
+  for (auto& c : s->cardBottomList) {
+    SCOPED_TRACE(c->wordVO->chinese);
+    ASSERT_NE(c->wordVO->chinese.find("，"), std::string::npos);
+    for (auto& f : textFaults(*c->content, host->stage())) ADD_FAILURE() << f;
+  }
+  ASSERT_TRUE(host->screenshot(std::string(TAMBERLY_OUT) + "/tamberly_pairs.png"));
 }
 
 // Pictures for a look by eye: the cover, play at its busiest (a line, a

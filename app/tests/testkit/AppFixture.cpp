@@ -50,7 +50,7 @@ void AppFixture::removeFolders() {
 }
 
 void AppFixture::startApp() {
-  host = std::make_unique<rt::host::HeadlessHost>(1024, 768);
+  host = std::make_unique<rt::host::HeadlessHost>(stageWidth, stageHeight);
   if (seed_) host->runtime().seed(*seed_);
   rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
   rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);

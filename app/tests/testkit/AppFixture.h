@@ -89,6 +89,8 @@ class AppFixture : public ::testing::Test {
     leave();
   }
 
+  // The host's stage; a fixture of another screen class sets it in its constructor.
+  int stageWidth = 1024, stageHeight = 768;
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;
   std::string base;
