@@ -93,7 +93,8 @@ std::string describe(const std::vector<Drawn>& pieces) {
     char at[96];
     std::snprintf(at, sizeof at, " at (%.0f, %.0f) %.0f x %.0f:", d.box.x, d.box.y, d.box.width, d.box.height);
     out += label(*d.object) + at;
-    for (const rt::DisplayObject* p = d.object->parent(); p; p = p->parent()) out += " in " + label(*p);
+    int up = 0;
+    for (const rt::DisplayObject* p = d.object->parent(); p && up < 3; p = p->parent(), ++up) out += " in " + label(*p);
     out += "\n";
   }
   return out;

@@ -27,7 +27,7 @@ rt::Rectangle shownBox(rt::DisplayObject& root, const rt::DisplayObject& o);
 std::vector<Drawn> drawnOver(rt::DisplayObject& root, const rt::DisplayObject& o, double slack = 0);
 // Whether a lies under b in the display tree (or is b).
 bool within(const rt::DisplayObject* a, const rt::DisplayObject* b);
-// One line a piece: its class, symbol and name, and those of its parents.
+// One line a piece: its box, class, symbol and name, and those of three parents.
 std::string describe(const std::vector<Drawn>& pieces);
 
 }  // namespace testkit
