@@ -108,6 +108,34 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
   }
 }
 
+TEST_F(EffectsTest, ScoreFlightsOfAContainerEndAtOnceOnRequestTheOthersFlyOn) {
+  auto mine = rt::make<rt::Sprite>(), other = rt::make<rt::Sprite>();
+  stage().addChild(mine);
+  stage().addChild(other);
+  int called = 0;
+  auto mc = manager::GameController::I();
+  mc->showScoreEffect(mine.get(), 10, rt::Point{100, 100});
+  mc->showScoreEffect(mine.get(), -5, rt::Point{300, 100});
+  mc->showScoreEffect(other.get(), 20, rt::Point{500, 100});
+  auto* kept = display::ui::UIGameBase::selfOf(other->getChildAt(0));
+  auto fly = utils::GameObjectPool::getObject<display::effect::FlyScore>();
+  fly->run({700, 100}, 100, [&] { ++called; });
+  mine->addChild(fly->content);
+  runtime.advance(1000);
+  ASSERT_EQ(mine->numChildren(), 3);
+  display::effect::FlyBase::finishAll(mine.get());
+  EXPECT_EQ(mine->numChildren(), 0);
+  EXPECT_EQ(called, 1) << "the callback, as at the flight's end";
+  EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::FlyScore>()), 3u);
+  ASSERT_EQ(other->numChildren(), 1);
+  runtime.advance(1400);
+  EXPECT_EQ(other->getChildAt(0), kept->content.get()) << "another container's label flies on";
+  runtime.advance(200);
+  EXPECT_EQ(other->numChildren(), 0);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::FlyScore>()), 4u);
+}
+
 TEST_F(EffectsTest, LoadingPercent) {
   struct Case {
     rt::Value data;
