@@ -86,8 +86,10 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     int v;
     int signFrame;
     std::vector<int> digits;
+    int plateFrame;  // the pill fits the digits
   };
-  for (const Case& c : {Case{12, 1, {1, 2}}, Case{0, 1, {10}}, Case{-15, 2, {1, 5}}}) {
+  for (const Case& c : {Case{12, 1, {1, 2}, 2}, Case{0, 1, {10}, 1}, Case{-15, 2, {1, 5}, 2}, Case{-300, 2, {3, 10, 10}, 3},
+                        Case{123456, 1, {1, 2, 3, 4, 5, 6}, 5}}) {
     manager::GameController::I()->showScoreEffect(mine.get(), c.v, rt::Point{200, 300});
     ASSERT_EQ(mine->numChildren(), 1);
     EXPECT_EQ(layer->numChildren(), 0);
@@ -98,6 +100,8 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     std::vector<int> got;
     for (auto& d : fly->score->digits()) got.push_back(d->currentFrame());
     EXPECT_EQ(got, c.digits);
+    ASSERT_NE(fly->plate, nullptr);
+    EXPECT_EQ(fly->plate->currentFrame(), c.plateFrame) << c.v;
     EXPECT_EQ(fly->scaleX(), 0);
     runtime.advance(2400);
     EXPECT_LT(fly->y(), 300);
