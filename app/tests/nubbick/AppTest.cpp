@@ -101,6 +101,16 @@ class AppTest : public testkit::AppFixture {
     }
     return open;
   }
+  // A block of the bottom row tapped: the question box opens (and has stood 300 ms).
+  void openQuestion() {
+    for (int c = 0; c < 9; ++c)
+      if (play()->map->model().hasBlock(8, c)) {
+        tapCell({8, c});
+        break;
+      }
+    ASSERT_TRUE(waitFor([this] { return play()->queBox->visible(); }));
+    host->advance(300);
+  }
   // The cover's way out: back button, yes.
   void leaveFromCover() {
     ASSERT_NE(dynamic_cast<games::nubbick::SceneCover*>(scene()), nullptr);
@@ -255,13 +265,7 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   toCover();
   chooseLevel(1);
   ASSERT_TRUE(waitFor([this] { return boardOpen(); }));
-  for (int c = 0; c < 9; ++c)
-    if (play()->map->model().hasBlock(8, c)) {
-      tapCell({8, c});
-      break;
-    }
-  ASSERT_TRUE(waitFor([this] { return play()->queBox->visible(); }));
-  host->advance(300);
+  ASSERT_NO_FATAL_FAILURE(openQuestion());
   answer(false);
   auto* label = scoreLabel(play());
   ASSERT_NE(label, nullptr);
@@ -330,13 +334,7 @@ TEST_F(AppTest, LooksOfEveryScreen) {
   host->stepFrames(3);
   ASSERT_TRUE(host->screenshot(out + "/nubbick_play.png"));
   ASSERT_TRUE(waitFor([this] { return boardOpen(); }));
-  for (int c = 0; c < 9; ++c)
-    if (play()->map->model().hasBlock(8, c)) {
-      tapCell({8, c});
-      break;
-    }
-  ASSERT_TRUE(waitFor([this] { return play()->queBox->visible(); }));
-  host->advance(300);
+  ASSERT_NO_FATAL_FAILURE(openQuestion());
   ASSERT_TRUE(host->screenshot(out + "/nubbick_question.png"));
   answer(false);
   host->stepFrames(4);
