@@ -2,7 +2,7 @@
 """Writes the framework's asset library (framework.lib.json) and its sounds.
 
 The game box and back button, the exit confirmation, the right and wrong
-effects, the score flight, the digit clips, the count-in, the loading view and
+effects, the score flight on its pill, the digit clips, the count-in, the loading view and
 the box sounds "sound_b_*". Frame counts are part of the contract the tests
 check (b_right and b_wrong 20 frames, b_ready 72, digits 12).
 Run: python3 assets/framework/build.py
@@ -94,7 +94,13 @@ def library():
             {"at": 2, "shape": {"rect": [-14, -4, 28, 8], "fill": "#F25C54", "stroke": "#FFFFFF", "strokeWidth": 2}}]},
     ]}
     s["b_holder"] = holder()
+    # The flying score's own dark pill, so its white digits read on any
+    # background, as the score panels' do; frame n fits n digits.
+    s["b_score_plate"] = {"kind": "clip", "frames": 5, "stops": [1, 2, 3, 4, 5], "layers": [
+        {"name": "pill", "keys": [{"at": n, "shape": {"roundRect": [-52, -28, 76 + (n - 1) * 27, 56, 28], "fill": TEXT,
+                                                       "fillAlpha": 0.9}} for n in range(1, 6)]}]}
     s["b_score_fly"] = {"kind": "sprite", "children": [
+        {"name": "plate", "symbol": "b_score_plate"},
         {"name": "sign", "symbol": "b_sign", "x": -30, "y": 0},
         {"name": "containerScore", "symbol": "b_holder", "x": 0, "y": 0},
     ]}

@@ -310,6 +310,9 @@ def scene_game():
                 fx, fy, PIC_W, PIC_H, -PIC_W),
              "fill": {"linear": [shade(ACCENT, -0.1), shade(ACCENT, -0.4)]}, "stroke": "#311B92", "strokeWidth": 3},
             {"rect": [fx - 3, fy - 3, PIC_W + 6, PIC_H + 6], "stroke": shade(ACCENT, 0.5), "strokeWidth": 3}]},
+        # The lens goes wherever the finger does, over the frame and under every
+        # panel: the clock, the question and the buttons stay whole.
+        {"name": "magnifier", "symbol": "frd.magnifier", "x": HOME[0], "y": HOME[1]},
         {"name": "level_mc", "symbol": "frd.level_sign", "x": 390, "y": 52},
         {"name": "score_panel", "shape": {"roundRect": [700, 14, 300, 92, 24], "fill": shade(ACCENT, -0.2),
                                           "stroke": DEEP, "strokeWidth": 4}},
@@ -327,7 +330,6 @@ def scene_game():
         emoji("flower1", "🌷", 40, 700, 720),
         emoji("flower2", "🌼", 40, 990, 712),
         {"name": "pause_mc", "symbol": "frd.pause", "x": fx + PIC_W / 2, "y": fy + PIC_H / 2},
-        {"name": "magnifier", "symbol": "frd.magnifier", "x": HOME[0], "y": HOME[1]},
     ]
     S["frd.scene_game"] = {"kind": "sprite", "children": children}
 

@@ -351,6 +351,8 @@ def dice():
     for i, n in enumerate(order):
         tumble.append({"at": i + 1, "shape": face(n, 96), "rotation": (i * 47) % 360 - 180, "x": -120 + i * 15,
                        "y": -60 + abs(8 - i) * 10 - 80})
+    # The tumble ends where the face comes: one die at any moment.
+    tumble[-1]["span"] = 1
     S["hdm.effect_dice"] = {"kind": "clip", "frames": 46, "layers": [
         {"name": "glow", "keys": [{"at": 17, "span": 30, "shape": {"circle": [0, 0, 100], "fill": "#FFF176", "fillAlpha": 0.55}}]},
         {"name": "tumble", "keys": tumble},

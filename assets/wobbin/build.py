@@ -152,13 +152,22 @@ def yard():
         cloud("cloud3", 300, 400, 70, 22, 0.5),
         {"name": "fence", "shape": rails + pickets},
         land("M 0 660 C 160 636 300 676 460 654 C 560 640 640 650 %d 646 L %d 768 L 0 768 Z" % (PANEL_X, PANEL_X), name="grass"),
-        {"name": "reach_plate", "shape": {"roundRect": [12, REACH - 66, 236, 58, 16], "fill": "#FFFFFF", "fillAlpha": 0.85}},
-        {"name": "reach_txt", "text": text([12, REACH - 64, 236, 28], "过了栅栏就太晚啦", 20, DEEP, bold=True)},
-        {"name": "reach_en", "text": text([12, REACH - 38, 236, 28], "Too late past the fence", 20, TEXT)},
         {"name": "house", "emoji": "🏠", "size": 88, "x": 600, "y": 700},
         {"name": "bowl", "emoji": "🥣", "size": 44, "x": 150, "y": 728},
         {"name": "dog", "emoji": "🐶", "size": 84, "x": 66, "y": 706},
         {"name": "flower", "emoji": "🌼", "size": 36, "x": 400, "y": 730},
+    ]
+
+
+def reach_sign():
+    """The fence's tip, hung on the pickets below their tips: drawn over the
+    bones, it covers only those already out of reach, never one that glows."""
+    top = REACH + 58
+    return [
+        {"name": "reach_plate", "shape": {"roundRect": [12, top, 236, 58, 16], "fill": "#FFFFFF", "fillAlpha": 0.92,
+                                          "stroke": "#BCAAA4", "strokeWidth": 2}},
+        {"name": "reach_txt", "text": text([12, top + 2, 236, 28], "过了栅栏就太晚啦", 20, DEEP, bold=True)},
+        {"name": "reach_en", "text": text([12, top + 28, 236, 28], "Too late past the fence", 20, TEXT)},
     ]
 
 
@@ -185,8 +194,11 @@ def scene_game():
         {"name": "hint_bone", "emoji": "🦴", "size": 40, "x": 748, "y": 686},
         {"name": "hint_txt", "text": text([776, 648, 232, 36], "算出发光骨头的得数", 22, DEEP, bold=True)},
         {"name": "hint_en", "text": text([776, 684, 232, 30], "Solve the glowing bone!", 20, TEXT)},
+        # The score labels rise under the bones, so none hides the glowing one.
+        {"name": "containerFly", "symbol": "wbn.holder"},
         # The falling bones: at the scene's origin, unscaled, so their places compare with range.
         {"name": "containerBone", "symbol": "wbn.holder"},
+    ] + reach_sign() + [
         {"name": "range", "symbol": "wbn.range", "x": LEFT, "y": REACH},
     ]
     S["wbn.scene_game"] = {"kind": "sprite", "children": children}

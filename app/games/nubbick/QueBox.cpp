@@ -56,6 +56,7 @@ void QueBox::onChoice(rt::MouseEvent& e) {
       right = !t.empty() && t == std::to_string(queVO.answer);
     }
     rt::Ref<QueBox> self(this);
+    chosen_ = btnList[i];
     dispatch(GameSingleton::SELECT_ANSWER, rt::Value(right));
     return;
   }

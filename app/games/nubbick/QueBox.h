@@ -27,9 +27,12 @@ class QueBox : public framework::display::ui::UIGameBase {
   void showQuestion();
   void hide();
   void destory() override;
+  // The choice button tapped last, or null.
+  framework::display::ui::UIButton* chosen() const { return chosen_.get(); }
 
  private:
   void onChoice(rt::MouseEvent& e);
+  rt::Weak<framework::display::ui::UIButton> chosen_;
 };
 
 }  // namespace games::nubbick

@@ -100,8 +100,21 @@ void SceneGame::onSelectAnswer(GameEvent& e) {
     map->killGrids();
   } else {
     addScore(GameSingleton::subScoreCount, framework::vo::AppVO::CENTER_POINT());
-    GameController::I()->showRightWrong(false);
+    GameController::I()->showRightWrong(false, wrongMarkPoint());
   }
+}
+
+// The wrong choice's button, in the effects' space: the mark lands on the
+// choice, clear of the score change rising from the stage's centre, and is
+// kept whole on the stage.
+std::optional<rt::Point> SceneGame::wrongMarkPoint() const {
+  framework::display::ui::UIButton* b = queBox->chosen();
+  rt::Ref<rt::DisplayObjectContainer> root = framework::vo::AppVO::ROOT.lock();
+  if (!b || !root) return std::nullopt;
+  rt::Rectangle r = b->content->getBounds(root.get());
+  const double w = framework::vo::AppVO::STAGE_WIDTH, h = framework::vo::AppVO::STAGE_HEIGHT;
+  return rt::Point{std::clamp(r.x + r.width / 2, MARK_REACH, w - MARK_REACH),
+                   std::clamp(r.y + r.height / 2, MARK_REACH, h - MARK_REACH)};
 }
 
 void SceneGame::onKillGrids(GameEvent&) {

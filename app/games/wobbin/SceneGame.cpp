@@ -42,6 +42,18 @@ rt::DisplayObjectContainer* SceneGame::containerBone() const {
   return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerBone"));
 }
 
+rt::DisplayObjectContainer* SceneGame::containerFly() const {
+  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerFly"));
+  return c ? c : content.get();
+}
+
+// The glowing bone is drawn over every other bone, also over those that come after it.
+void SceneGame::glowingToFront() {
+  rt::DisplayObjectContainer* c = containerBone();
+  if (!c || !selectedBone || selectedBone->content->parent() != c) return;
+  c->setChildIndex(selectedBone->content.get(), c->numChildren() - 1);
+}
+
 void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
@@ -82,6 +94,7 @@ void SceneGame::spawn() {
     b->init(g->randQuestion(), range);
     if (auto* c = containerBone()) c->addChild(b->content);
   }
+  glowingToFront();
 }
 
 void SceneGame::dropSpawn() {
@@ -91,7 +104,10 @@ void SceneGame::dropSpawn() {
   hb->destory();
 }
 
-void SceneGame::onSelect(GameEvent& e) { selectedBone = e.data.ref<Bone>(); }
+void SceneGame::onSelect(GameEvent& e) {
+  selectedBone = e.data.ref<Bone>();
+  glowingToFront();
+}
 
 void SceneGame::onAnswer(GameEvent& e) {
   if (!selectedBone) return;  // the keypad keeps its text for the next bone
@@ -118,7 +134,7 @@ void SceneGame::changeScore(int v, rt::Point at) {
   g->gameScore = std::max(0, g->gameScore + v);
   uiScore->setScore(g->gameScore, 0, true, 1);
   // The label shows the change asked for, also where the score stops at 0.
-  GameController::I()->showScoreEffect(content.get(), v, at);
+  GameController::I()->showScoreEffect(containerFly(), v, at);
 }
 
 void SceneGame::onTimeOver(rt::Event&) {

@@ -36,6 +36,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
   // From the end of the count-in until the time is up.
   bool playing() const { return started_ && !isOver; }
   rt::DisplayObjectContainer* containerBone() const;
+  // Where the score labels rise: under the bones, at the scene's origin.
+  rt::DisplayObjectContainer* containerFly() const;
   // The seconds drawn for the running spawn heartbeat.
   int spawnSeconds() const { return spawnSeconds_; }
 
@@ -49,6 +51,7 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void startStep();
   void spawn();
   void dropSpawn();
+  void glowingToFront();
   void changeScore(int v, rt::Point at);
   void onSelect(framework::event::GameEvent& e);
   void onAnswer(framework::event::GameEvent& e);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/display/effect/FlyBase.h"
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
 #include "games/zintar/BoxEnd.h"
@@ -76,6 +77,8 @@ void SceneGame::startStep() {
 
 void SceneGame::nextQuestion() {
   dropWait();
+  // The last question's score labels end with it: none stays over a new bubble.
+  framework::display::effect::FlyBase::finishAll(content.get());
   for (auto& b : bubbleList) b->setStatus(1);
   startStep();
 }

@@ -86,8 +86,10 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     int v;
     int signFrame;
     std::vector<int> digits;
+    int plateFrame;  // the pill fits the digits
   };
-  for (const Case& c : {Case{12, 1, {1, 2}}, Case{0, 1, {10}}, Case{-15, 2, {1, 5}}}) {
+  for (const Case& c : {Case{12, 1, {1, 2}, 2}, Case{0, 1, {10}, 1}, Case{-15, 2, {1, 5}, 2}, Case{-300, 2, {3, 10, 10}, 3},
+                        Case{123456, 1, {1, 2, 3, 4, 5, 6}, 5}}) {
     manager::GameController::I()->showScoreEffect(mine.get(), c.v, rt::Point{200, 300});
     ASSERT_EQ(mine->numChildren(), 1);
     EXPECT_EQ(layer->numChildren(), 0);
@@ -98,6 +100,8 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     std::vector<int> got;
     for (auto& d : fly->score->digits()) got.push_back(d->currentFrame());
     EXPECT_EQ(got, c.digits);
+    ASSERT_NE(fly->plate, nullptr);
+    EXPECT_EQ(fly->plate->currentFrame(), c.plateFrame) << c.v;
     EXPECT_EQ(fly->scaleX(), 0);
     runtime.advance(2400);
     EXPECT_LT(fly->y(), 300);
@@ -106,6 +110,34 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     EXPECT_NEAR(fly->y(), 200, 1e-9);
     EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::FlyScore>()), 1u);
   }
+}
+
+TEST_F(EffectsTest, ScoreFlightsOfAContainerEndAtOnceOnRequestTheOthersFlyOn) {
+  auto mine = rt::make<rt::Sprite>(), other = rt::make<rt::Sprite>();
+  stage().addChild(mine);
+  stage().addChild(other);
+  int called = 0;
+  auto mc = manager::GameController::I();
+  mc->showScoreEffect(mine.get(), 10, rt::Point{100, 100});
+  mc->showScoreEffect(mine.get(), -5, rt::Point{300, 100});
+  mc->showScoreEffect(other.get(), 20, rt::Point{500, 100});
+  auto* kept = display::ui::UIGameBase::selfOf(other->getChildAt(0));
+  auto fly = utils::GameObjectPool::getObject<display::effect::FlyScore>();
+  fly->run({700, 100}, 100, [&] { ++called; });
+  mine->addChild(fly->content);
+  runtime.advance(1000);
+  ASSERT_EQ(mine->numChildren(), 3);
+  display::effect::FlyBase::finishAll(mine.get());
+  EXPECT_EQ(mine->numChildren(), 0);
+  EXPECT_EQ(called, 1) << "the callback, as at the flight's end";
+  EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::FlyScore>()), 3u);
+  ASSERT_EQ(other->numChildren(), 1);
+  runtime.advance(1400);
+  EXPECT_EQ(other->getChildAt(0), kept->content.get()) << "another container's label flies on";
+  runtime.advance(200);
+  EXPECT_EQ(other->numChildren(), 0);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(utils::GameObjectPool::size(utils::classOf<display::effect::FlyScore>()), 4u);
 }
 
 TEST_F(EffectsTest, LoadingPercent) {

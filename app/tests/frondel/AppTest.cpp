@@ -17,6 +17,8 @@
 #include "games/frondel/SceneCover.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
+#include "testkit/Overlap.h"
+#include "testkit/Picture.h"
 
 namespace frdtest {
 namespace {
@@ -139,6 +141,45 @@ TEST_F(AppTest, LeavingFromTheCoverAndFromTheBoxThenASecondLaunchStartsClean) {
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
   EXPECT_EQ(play()->timer->curTime(), 0);
   EXPECT_EQ(play()->step, 1);
+}
+
+// The lens held and moved by a finger to points all over the stage: it stays
+// exactly under the finger, and the timer shows whole wherever it is: nothing
+// is drawn over the timer, and its pixels are those it has with the lens at home.
+TEST_F(AppTest, TheLensStaysUnderTheFingerAndTheTimerReadsWhereverTheLensIs) {
+  toPlay(1);
+  SceneGame* s = play();
+  auto& lens = s->magnifier;
+  rt::DisplayObject* timer = s->timer->content.get();
+  const rt::Point home = *s->magnifier->initPoint;
+  auto onStage = [&] { return lens->content->parent()->localToGlobal(lens->position()); };
+  const rt::Point points[] = {{630, 300}, {700, 382}, {850, 382}, {1000, 420}, {850, 200}, {1020, 760},
+                              {4, 4},     {640, 560}, {990, 700}, {512, 384}};
+  rt::Point at = onStage();
+  host->press(at.x, at.y);
+  for (rt::Point p : points) {
+    SCOPED_TRACE(testing::Message() << "finger at " << p.x << ", " << p.y);
+    for (int i = 1; i <= 3; ++i) host->move(at.x + (p.x - at.x) * i / 3, at.y + (p.y - at.y) * i / 3);
+    at = p;
+    EXPECT_NEAR(onStage().x, p.x, 1e-6);
+    EXPECT_NEAR(onStage().y, p.y, 1e-6);
+    auto over = testkit::drawnOver(host->stage(), *timer);
+    EXPECT_TRUE(over.empty()) << testkit::describe(over);
+    testkit::Picture held(*host);
+    rt::Point was = lens->position();
+    lens->setPosition(home);
+    testkit::Picture away(*host);
+    lens->setPosition(was);
+    // Inside the panel: what its round corners leave shows the scene behind.
+    rt::Rectangle panel = testkit::shownBox(host->stage(), *timer);
+    EXPECT_TRUE(testkit::Picture::same(held, away, {panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}));
+    if (p.x == 630) {
+      ASSERT_TRUE(host->screenshot(std::string(FRONDEL_OUT) + "/frondel_lens_by_timer.png"));
+    }
+  }
+  host->release(at.x, at.y);
+  EXPECT_NEAR(onStage().x, at.x, 1e-6);
+  EXPECT_NEAR(onStage().y, at.y, 1e-6);
 }
 
 // Pictures for a look by eye: the cover, the difficulty box, the play at its

@@ -5,6 +5,9 @@
 // screens are kept for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Race.h"
 #include "Win.h"
 #include "framework/Framework.h"
 #include "games/hoddrim/GameSingleton.h"
@@ -12,6 +15,7 @@
 #include "games/hoddrim/box/BoxLottery.h"
 #include "games/hoddrim/box/BoxQuitGame.h"
 #include "games/hoddrim/box/BoxWin.h"
+#include "games/hoddrim/display/EffectDice.h"
 #include "games/hoddrim/display/Player.h"
 #include "games/hoddrim/manager/DiceGameManager.h"
 #include "games/hoddrim/manager/MovieManager.h"
@@ -22,6 +26,7 @@
 #include "games/hoddrim/vo/GameVO.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
+#include "testkit/Overlap.h"
 
 namespace hdmtest {
 namespace {
@@ -131,6 +136,73 @@ TEST_F(AppTest, ARaceIsLeftFromTheQuitBoxAndFromTheExitConfirmation) {
   EXPECT_FALSE(vo::GameVO::exists());
 }
 
+// The dice effect on the stage, or null.
+display::EffectDice* diceShown() {
+  auto* layer = framework::manager::EffectManager::I()->container.get();
+  for (auto& child : layer->children())
+    if (auto* d = dynamic_cast<display::EffectDice*>(framework::display::ui::UIGameBase::selfOf(child.get()))) return d;
+  return nullptr;
+}
+
+// The dice the effect shows: its tumbling faces and its face num_mc, those drawn now.
+std::vector<rt::DisplayObject*> diceOf(display::EffectDice& e) {
+  std::vector<rt::DisplayObject*> out;
+  for (const testkit::Drawn& d : testkit::paintOrder(*e.content)) {
+    rt::DisplayObject* die = d.object->name() == "tumble" ? d.object : nullptr;
+    if (auto* face = e.getChildByName("num_mc"); face && testkit::within(d.object, face)) die = face;
+    if (die && std::find(out.begin(), out.end(), die) == out.end()) out.push_back(die);
+  }
+  return out;
+}
+
+// A throw, frame by frame from the tap: one die at any moment, the face it
+// lands on is the throw from its first frame to the effect's end, and the
+// piece then walks that many cells.
+TEST_F(AppTest, AThrowShowsOneDieAtATimeAndItsFaceIsTheWalk) {
+  toCover();
+  toRace();
+  for (int i = 0; i < 24 * 30 && !personMayThrow(); ++i) host->stepFrame();
+  ASSERT_TRUE(personMayThrow());
+  vo::PlayerVO* who = manager::DiceGameManager::I()->current();
+  const int from = who->player->step;
+  Journal journal;
+  tapAt(at<scene::SceneGame>()->dice_btn->content.get());
+  int frames = 0, faceFrames = 0, thrown = 0;
+  std::string last;
+  for (int i = 0; i < 24 * 5; ++i, host->stepFrame()) {
+    display::EffectDice* e = diceShown();
+    if (!e) {
+      if (frames) break;
+      continue;
+    }
+    ++frames;
+    thrown = static_cast<int>(e->data().toInt());
+    std::vector<rt::DisplayObject*> dice = diceOf(*e);
+    last = rt::host::TreeDump::text(*e->content);
+    ASSERT_LE(dice.size(), 1u) << "frame " << e->currentFrame() << ":\n" << last;
+    if (frames == 8) shot("hoddrim_dice_tumble");
+    if (dice.size() == 1 && dice[0]->name() == "num_mc") {
+      if (++faceFrames == 10) shot("hoddrim_dice_face");
+      EXPECT_EQ(static_cast<rt::MovieClip*>(dice[0])->currentFrame(), thrown) << last;
+    } else {
+      EXPECT_EQ(faceFrames, 0) << "no tumbling after the face:\n" << last;
+    }
+  }
+  EXPECT_GT(frames, 24) << "the roll lasts over a second";
+  EXPECT_GE(faceFrames, 12) << "the face stays half a second:\n" << last;
+  EXPECT_NE(last.find("num_mc"), std::string::npos) << "the last picture of the roll is its face:\n" << last;
+  // After the roll: no die left on the stage, and the piece walks the throw.
+  EXPECT_EQ(diceShown(), nullptr);
+  EXPECT_EQ(rt::host::TreeDump::text(host->stage()).find("hdm.effect_dice"), std::string::npos);
+  ASSERT_GE(thrown, 1);
+  ASSERT_LE(thrown, 6);
+  EXPECT_EQ(manager::DiceGameManager::I()->lastThrow(), thrown);
+  for (int i = 0; i < 24 * 10 && journal.of("stop").empty(); ++i) host->stepFrame();
+  ASSERT_FALSE(journal.of("stop").empty());
+  EXPECT_EQ(journal.of("stop").front().value, from + thrown);
+  EXPECT_EQ(who->player->diceCount, thrown);
+}
+
 // Pictures for a look by eye: the cover, the help, the choices, the race with a
 // cut-scene and with the wheel, and the win with the share overlay.
 TEST_F(AppTest, LooksOfTheScreens) {
@@ -138,6 +210,13 @@ TEST_F(AppTest, LooksOfTheScreens) {
   shot("hoddrim_cover");
   ASSERT_TRUE(tapName("help_btn"));
   shot("hoddrim_help");
+  ASSERT_TRUE(tapName("back_btn"));
+  ASSERT_NE(at<scene::SceneCover>(), nullptr);
+  // The tip of a start with nobody chosen.
+  ASSERT_TRUE(tapName("start_btn"));
+  ASSERT_TRUE(tapName("start_btn"));
+  host->advance(300);
+  shot("hoddrim_players_tip");
   ASSERT_TRUE(tapName("back_btn"));
   ASSERT_NE(at<scene::SceneCover>(), nullptr);
   toRace(true);

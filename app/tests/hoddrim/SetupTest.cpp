@@ -28,13 +28,26 @@ class SetupTest : public HoddrimTest {
  protected:
   template <class T>
   T* at() const { return dynamic_cast<T*>(SceneManager::I()->scene()); }
-  std::vector<std::string> tips() {
-    std::vector<std::string> out;
+  std::vector<display::EffectTips*> tipEffects() {
+    std::vector<display::EffectTips*> out;
     auto* layer = framework::manager::EffectManager::I()->container.get();
     for (int i = 0; i < layer->numChildren(); ++i)
       if (auto* t = dynamic_cast<display::EffectTips*>(framework::display::ui::UIGameBase::selfOf(layer->getChildAt(i))))
-        out.push_back(t->msg());
+        out.push_back(t);
     return out;
+  }
+  std::vector<std::string> tips() {
+    std::vector<std::string> out;
+    for (auto* t : tipEffects()) out.push_back(t->msg());
+    return out;
+  }
+  // The tip's badge as drawn: the frame of its figure and of its person or computer mark.
+  std::pair<int, int> tipBadge() {
+    auto effects = tipEffects();
+    if (effects.size() != 1) return {0, 0};
+    auto* icon = effects[0]->icon();
+    auto* mark = icon->getClipByName("st_mc");
+    return {icon->currentFrame(), mark ? mark->currentFrame() : 0};
   }
   void toPlayers() {
     host->launch(rt::make<Kva_hoddrim>());
@@ -67,12 +80,17 @@ TEST_F(SetupTest, ThePeopleAndComputersChosenDecideWhetherTheRaceCanStart) {
     std::vector<int> taps;  // per figure: 1 person, 2 computer, 3 back to not taking part
     const char* tip;
     std::size_t racers;
+    // The tip's badge (frames of the figure and of its mark): a person where
+    // none is chosen, a computer beside the lone person.
+    std::pair<int, int> badge = {0, 0};
   };
+  const std::pair<int, int> firstAsPerson = {2, 2}, secondAsComputer = {3, 3};
   const Case cases[] = {
-      {{}, "请选择一个或以上玩家进行游戏", 0},
-      {{2, 2}, "请选择一个或以上玩家进行游戏", 0},
-      {{1}, "请选择两个或以上角色进行游戏", 0},
-      {{1, 3}, "请选择两个或以上角色进行游戏", 0},
+      {{}, "请选择一个或以上玩家进行游戏", 0, firstAsPerson},
+      {{2, 2}, "请选择一个或以上玩家进行游戏", 0, firstAsPerson},
+      {{1}, "请选择两个或以上角色进行游戏", 0, secondAsComputer},
+      {{1, 3}, "请选择两个或以上角色进行游戏", 0, secondAsComputer},
+      {{0, 0, 1}, "请选择两个或以上角色进行游戏", 0, {2, 3}},
       {{1, 2}, "", 2},
       {{0, 0, 1, 0, 0, 0, 2}, "", 2},
       {{1, 1, 1, 1, 1, 1, 1}, "", 7},
@@ -94,6 +112,7 @@ TEST_F(SetupTest, ThePeopleAndComputersChosenDecideWhetherTheRaceCanStart) {
     tapObject(s->start_btn->content.get());
     if (c.racers == 0) {
       EXPECT_EQ(tips(), std::vector<std::string>{c.tip});
+      EXPECT_EQ(tipBadge(), c.badge);
       EXPECT_EQ(at<scene::SceneSelectPlayer>(), s) << "the screen stays";
       continue;
     }
@@ -132,6 +151,7 @@ TEST_F(SetupTest, ABoardMustBeChosenAndIsBuiltAnewEachTime) {
   ASSERT_NE(s->name_mc, nullptr);
   tapObject(s->start_btn->content.get());
   EXPECT_EQ(tips(), std::vector<std::string>{"请选择一幅地图进行游戏"});
+  EXPECT_EQ(tipBadge(), std::make_pair(2, 2)) << "the person who chooses";
   EXPECT_EQ(at<scene::SceneSelectMap>(), s);
   tapObject(s->buttons[1]->content.get());
   tapObject(s->buttons[3]->content.get());

@@ -15,6 +15,7 @@
 #include "games/wobbin/SceneEnd.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
+#include "testkit/Overlap.h"
 
 namespace wbntest {
 namespace {
@@ -130,6 +131,41 @@ TEST_F(AppTest, LeavingFromTheCoverAndAfterClosingTheBoxThenASecondLaunchStartsC
   toPlay(2);
   EXPECT_EQ(GameSingleton::I()->gameScore, 0);
   EXPECT_EQ(play()->timer->curTime(), 100);
+}
+
+// A round left unanswered, looked at each second: nothing is drawn over the
+// glowing bone, and nothing over the fence's tip, whatever the bones do.
+TEST_F(AppTest, TheGlowingBoneAndTheFenceTipAreNeverCoveredInAnUnansweredRound) {
+  host->runtime().seed(7);
+  toPlay(2);
+  rt::DisplayObject* tip = nullptr;
+  for (const char* name : {"reach_txt", "reach_en"}) {
+    rt::DisplayObject* t = play()->getChildByName(name);
+    ASSERT_NE(t, nullptr) << name;
+    if (!tip) tip = t;
+  }
+  EXPECT_EQ(static_cast<rt::TextField*>(tip)->text(), "过了栅栏就太晚啦");
+  int glowing = 0, crossed = 0;
+  for (int second = 0; play() && !play()->isOver; ++second) {
+    for (const char* name : {"reach_txt", "reach_en"}) {
+      auto over = testkit::drawnOver(host->stage(), *play()->getChildByName(name));
+      EXPECT_TRUE(over.empty()) << "second " << second << ", over " << name << ":\n" << testkit::describe(over);
+    }
+    if (Bone* b = play()->selectedBone.get()) {
+      ++glowing;
+      EXPECT_TRUE(b->selected());
+      auto over = testkit::drawnOver(host->stage(), *b->content);
+      EXPECT_TRUE(over.empty()) << "second " << second << ", over the glowing " << b->queVO.question << ":\n"
+                                << testkit::describe(over);
+      for (auto& other : Bone::list)
+        if (other.get() != b && other->content->hitTestObject(b->content.get()) && crossed++ == 0) {
+          ASSERT_TRUE(host->screenshot(std::string(WOBBIN_OUT) + "/wobbin_crossing.png"));
+        }
+    }
+    frames(24);
+  }
+  EXPECT_GT(glowing, 80) << "a bone glows nearly all the round";
+  EXPECT_GT(crossed, 0) << "the glowing bone met another";
 }
 
 // Pictures for a look by eye: the cover, the difficulty box, the play at its

@@ -108,8 +108,9 @@ class PlayTest : public WobbinTest {
   }
   // The value of the newest fly-up label in the scene.
   int lastFlyUp() {
-    for (int i = play()->content->numChildren() - 1; i >= 0; --i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+    rt::DisplayObjectContainer* labels = play()->containerFly();
+    for (int i = labels->numChildren() - 1; i >= 0; --i)
+      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(labels->getChildAt(i))))
         return static_cast<int>(f->data().toInt());
     return 0;
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Play.h"
+#include "framework/display/effect/FlyScore.h"
 #include "Win.h"
 #include "framework/Framework.h"
 #include "games/zintar/BoxEnd.h"
@@ -14,6 +15,7 @@
 #include "games/zintar/SceneDifficult.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
+#include "testkit/Overlap.h"
 
 namespace znttest {
 namespace {
@@ -84,6 +86,38 @@ TEST_F(AppTest, WrongAnswersFirstEndWithTheLowerScore) {
   int score = GameSingleton::I()->gameScore;
   EXPECT_LT(score, 10 * referee.rights);
   resultShareAndBack(score);
+}
+
+// Right answers, some after a wrong one: at the first picture of each next
+// question no score label shows over any of its bubbles.
+TEST_F(AppTest, NoScoreLabelOverTheBubblesOfTheNextQuestion) {
+  toPlay(3);
+  Player p = player();
+  int questions = 0;
+  for (int q = 0; q < 8 && play() && !play()->isOver; ++q) {
+    if (q % 2) p.answer(false);
+    Bubble* right = findBubble(play(), true);
+    ASSERT_NE(right, nullptr);
+    p.tap(right);
+    // The shot, the 1 s wait, and the next question's first frame.
+    host->stepFrame();
+    for (int i = 0; i < 24 * 5 && !play()->canShoot; ++i) host->stepFrame();
+    ASSERT_TRUE(play()->canShoot) << rt::host::TreeDump::text(host->stage());
+    if (++questions == 2) {
+      ASSERT_TRUE(host->screenshot(std::string(ZINTAR_OUT) + "/zintar_next_question.png"));
+    }
+    for (auto& b : play()->bubbleList) {
+      rt::Rectangle bubble = testkit::shownBox(host->stage(), *b->content);
+      for (const testkit::Drawn& d : testkit::paintOrder(*play()->content)) {
+        auto* o = d.object;
+        while (o && !dynamic_cast<framework::display::effect::FlyScore*>(framework::display::ui::UIGameBase::selfOf(o)))
+          o = o->parent();
+        EXPECT_FALSE(o && d.box.intersects(bubble)) << "question " << q + 2 << ": a label over bubble " << b->id << ":\n"
+                                                    << testkit::describe({d});
+      }
+    }
+  }
+  EXPECT_EQ(questions, 8);
 }
 
 TEST_F(AppTest, TheBackButtonPausesThePlayNoResumesItYesLeavesForTheMap) {

@@ -1,5 +1,7 @@
 #include "framework/display/effect/FlyBase.h"
 
+#include <vector>
+
 #include "framework/utils/Transients.h"
 #include "framework/utils/UIUtil.h"
 
@@ -24,13 +26,24 @@ void FlyBase::run(rt::Point position, double upY, std::function<void()> callBack
   auto seq = rt::tween::sequence();
   seq->to(content.get(), 0.5, {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}}})
       .to(content.get(), 2, {.props = {{Prop::Alpha, 0}, {Prop::Y, position.y - upY}}})
-      .onComplete([self] {
-        auto cb = std::move(self->callBack_);
-        self->callBack_ = nullptr;
-        self->dispose();
-        if (cb) cb();
-      });
+      .onComplete([self] { self->finish(); });
   seq_ = seq->start();
+}
+
+void FlyBase::finish() {
+  rt::Ref<FlyBase> keep(this);
+  auto cb = std::move(callBack_);
+  callBack_ = nullptr;
+  dispose();
+  if (cb) cb();
+}
+
+void FlyBase::finishAll(rt::DisplayObjectContainer* container) {
+  if (!container) return;
+  std::vector<rt::Ref<FlyBase>> flying;
+  for (auto& child : container->children())
+    if (auto* f = dynamic_cast<FlyBase*>(ui::UIGameBase::selfOf(child.get()))) flying.emplace_back(f);
+  for (auto& f : flying) f->finish();
 }
 
 void FlyBase::stopMotion() {

@@ -13,6 +13,11 @@ class FlyBase : public ui::UIGameBase {
   void build() override;
 
   virtual void run(rt::Point position, double upY = 100, std::function<void()> callBack = nullptr);
+  // Ends the flight now as its end would: back to the pool, then the callback.
+  void finish();
+  // Ends every label flying in container, for a game whose labels would
+  // outstay what they are about.
+  static void finishAll(rt::DisplayObjectContainer* container);
   void dispose() override;
   void destory() override;
 

@@ -1,11 +1,13 @@
 #include "framework/display/effect/FlyScore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace framework::display::effect {
 
 void FlyScore::build() {
   FlyBase::build();
+  plate = rt::Ref<rt::MovieClip>(getClipByName("plate"));
   sign = rt::Ref<rt::MovieClip>(getClipByName("sign"));
   containerScore = rt::Ref<rt::MovieClip>(getClipByName("containerScore"));
   if (!containerScore) {
@@ -27,6 +29,7 @@ void FlyScore::setData(const rt::Value& v) {
     sign->setVisible(true);
   }
   score->setScore(static_cast<int>(std::llabs(n)));
+  if (plate) plate->gotoAndStop(std::clamp(static_cast<int>(score->digits().size()), 1, plate->totalFrames()));
   containerScore->setX(restX_);
   containerScore->setY(restY_);
 }

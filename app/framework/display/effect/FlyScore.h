@@ -1,5 +1,6 @@
 #pragma once
-// The rising score change: a sign and the digits of |v| in b_num1.
+// The rising score change: a sign and the digits of |v| in b_num1, on a pill
+// of their width.
 #include "framework/display/effect/FlyBase.h"
 #include "framework/display/ui/UIScore.h"
 
@@ -14,6 +15,8 @@ class FlyScore : public FlyBase {
   void hideSign();
   void destory() override;
 
+  // The pill behind the sign and digits, where the skin has one: frame n fits n digits.
+  rt::Ref<rt::MovieClip> plate;
   rt::Ref<rt::MovieClip> sign;
   rt::Ref<rt::MovieClip> containerScore;
   rt::Ref<ui::UIScore> score;

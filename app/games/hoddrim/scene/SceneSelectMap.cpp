@@ -52,8 +52,15 @@ void SceneSelectMap::onStart(rt::MouseEvent&) {
   GameManager::I()->startBoxSound("click");
   int id = selected();
   if (id == 0) {
+    // The badge shows the first person of the race: the one who chooses.
+    rt::Value who;
+    for (auto& p : vo::GameVO::I()->playerList)
+      if (p->type == vo::PlayerVO::TYPE_PLAYER) {
+        who = rt::Value(p);
+        break;
+      }
     GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), std::nullopt,
-                                    utils::LangUtil::TIPS_ONE_MAP, 3);
+                                    rt::Value::list({who, rt::Value(utils::LangUtil::TIPS_ONE_MAP)}), 3);
     return;
   }
   vo::GameVO::I()->mapVO = rt::make<vo::MapVO>(id);

@@ -55,11 +55,19 @@ void SceneSelectPlayer::onStart(rt::MouseEvent&) {
   }
   std::string tip = check(people, static_cast<int>(chosen.size()) - people);
   if (!tip.empty()) {
-    GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), std::nullopt, tip, 3);
+    GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), std::nullopt,
+                                    rt::Value::list({rt::Value(tipFigure(people)), rt::Value(tip)}), 3);
     return;
   }
   vo::GameVO::I()->playerList = framework::utils::MyMaths::randomAry(chosen);
   GameController::I()->showScene<SceneSelectMap>();
+}
+
+rt::Ref<vo::PlayerVO> SceneSelectPlayer::tipFigure(int people) const {
+  if (people == 0) return rt::make<vo::PlayerVO>(1, vo::PlayerVO::TYPE_PLAYER);
+  for (auto& b : buttons)
+    if (b->type() == 0) return rt::make<vo::PlayerVO>(b->id, vo::PlayerVO::TYPE_PC);
+  return rt::make<vo::PlayerVO>(1, vo::PlayerVO::TYPE_PC);
 }
 
 void SceneSelectPlayer::onBack(rt::MouseEvent&) {

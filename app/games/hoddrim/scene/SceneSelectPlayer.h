@@ -6,6 +6,7 @@
 #include "framework/display/ui/UIButton.h"
 #include "framework/display/ui/UISceneBase.h"
 #include "games/hoddrim/display/PlayerButton.h"
+#include "games/hoddrim/vo/PlayerVO.h"
 #include "rt/events/MouseEvent.h"
 
 namespace games::hoddrim::scene {
@@ -24,6 +25,9 @@ class SceneSelectPlayer : public framework::display::ui::UISceneBase {
   static std::string check(int people, int computers);
 
  private:
+  // The figure a tip shows: with no person, the first figure as a person;
+  // beside a lone person, the first figure left out as the computer.
+  rt::Ref<vo::PlayerVO> tipFigure(int people) const;
   void onMan(rt::MouseEvent& e);
   void onStart(rt::MouseEvent&);
   void onBack(rt::MouseEvent&);
