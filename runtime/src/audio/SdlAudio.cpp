@@ -131,6 +131,13 @@ void SdlAudio::close() {
 
 bool SdlAudio::isOpen() const { return impl_->open; }
 
+std::size_t SdlAudio::cachedBytes() const {
+  std::size_t n = 0;
+  for (auto& [path, c] : impl_->chunks)
+    if (c) n += c->alen;
+  return n;
+}
+
 void SdlAudio::poll() {
   std::vector<int> ended;
   {

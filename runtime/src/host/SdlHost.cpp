@@ -8,6 +8,7 @@
 #include "rt/audio/SdlAudio.h"
 #include "rt/display/Stage.h"
 #include "rt/events/MouseEvent.h"
+#include "rt/host/HeadlessHost.h"
 #include "rt/host/KeyMap.h"
 #include "rt/host/Letterbox.h"
 #include "rt/native/Native.h"
@@ -31,15 +32,18 @@ struct SdlHost::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int texW = 0, texH = 0;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<CairoRenderer> cairo;
+  std::unique_ptr<Runtime> ownRuntime;
+  std::unique_ptr<CairoRenderer> ownCairo;
+  Runtime* runtime = nullptr;
+  CairoRenderer* cairo = nullptr;
+  HeadlessHost* clock = nullptr;  // the host whose run is shown, when over one
   std::unique_ptr<SdlAudio> audio;
   bool quit = false;
 
   bool makeTexture() {
     if (texture) SDL_DestroyTexture(texture);
-    texW = runtime->stage().stageWidth();
-    texH = runtime->stage().stageHeight();
+    texW = cairo->width();
+    texH = cairo->height();
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 texW, texH);
     return texture != nullptr;
@@ -89,10 +93,45 @@ struct SdlHost::Impl {
       makeTexture();
       cairo->invalidateAll();
     }
-    const auto& damage = cairo->render(st);
+    show(cairo->render(st));
+  }
+
+  void show(const std::vector<Rectangle>& damage) {
     if (damage.empty()) return;
+    if (cairo->width() != texW || cairo->height() != texH) makeTexture();
     upload(damage);
     present();
+  }
+
+  // A frame of the host shown: the window kept alive, its input dropped.
+  void showFrame(const std::vector<Rectangle>& damage) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        present();
+    }
+    if (audio) audio->poll();
+    show(damage);
+  }
+
+  // The window, its renderer and texture, and the sound backend: "" or why not.
+  std::string open() {
+    RT_SDL_KEEPS;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    int ww = opt.windowWidth > 0 ? opt.windowWidth : cairo->width();
+    int wh = opt.windowHeight > 0 ? opt.windowHeight : cairo->height();
+    window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_StartTextInput();  // typed text reaches the focused input field
+    if (!window || !renderer || !makeTexture()) return std::string("cannot open a window: ") + SDL_GetError();
+    // Without a sound device the app runs silent.
+    audio = std::make_unique<SdlAudio>();
+    audio->open();
+    return "";
   }
 
   void handle(const SDL_Event& e) {
@@ -173,38 +212,37 @@ SdlHost::SdlHost(const Options& o) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.opt = o;
   native::resetAll();
-  m.runtime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
-  m.cairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
-  RT_SDL_KEEPS;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    m.error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  int ww = o.windowWidth > 0 ? o.windowWidth : o.stageWidth;
-  int wh = o.windowHeight > 0 ? o.windowHeight : o.stageHeight;
-  m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (m.window) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (m.window && !m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_StartTextInput();  // typed text reaches the focused input field
-  if (!m.window || !m.renderer || !m.makeTexture()) {
-    m.error = std::string("cannot open a window: ") + SDL_GetError();
-    return;
-  }
-  // Without a sound device the app runs silent.
-  m.audio = std::make_unique<SdlAudio>();
-  m.audio->open();
+  m.ownRuntime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
+  m.ownCairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
+  m.runtime = m.ownRuntime.get();
+  m.cairo = m.ownCairo.get();
+  if (!(m.error = m.open()).empty()) return;
   AudioBackend::install(m.audio.get());
   m.runtime->onRender = [&m] { m.render(); };
 }
 
+SdlHost::SdlHost(const Options& o, HeadlessHost& clock) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.opt = o;
+  m.clock = &clock;
+  m.runtime = &clock.runtime();
+  m.cairo = &clock.renderer();
+  if (!(m.error = m.open()).empty()) return;
+  clock.audio().setEcho(m.audio.get());
+  clock.setPresenter([&m](const std::vector<Rectangle>& damage) { m.showFrame(damage); });
+}
+
 SdlHost::~SdlHost() {
   Impl& m = *impl_;
-  native::resetAll();
-  if (m.runtime) m.runtime->onRender = nullptr;
-  m.runtime.reset();
-  if (m.audio && AudioBackend::current() == m.audio.get()) AudioBackend::install(nullptr);
+  if (m.clock) {
+    m.clock->setPresenter(nullptr);
+    m.clock->audio().setEcho(nullptr);
+  } else {
+    native::resetAll();
+    if (m.runtime) m.runtime->onRender = nullptr;
+    m.ownRuntime.reset();
+    if (m.audio && AudioBackend::current() == m.audio.get()) AudioBackend::install(nullptr);
+  }
   m.audio.reset();
   if (m.texture) SDL_DestroyTexture(m.texture);
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
@@ -218,7 +256,7 @@ Runtime& SdlHost::runtime() { return *impl_->runtime; }
 
 int SdlHost::run(std::int64_t maxMs) {
   Impl& m = *impl_;
-  if (!ok()) return 1;
+  if (!ok() || m.clock) return 1;
   auto& app = native::NativeApplication::instance();
   const Uint64 start = SDL_GetTicks64();
   m.cairo->invalidateAll();
@@ -238,5 +276,7 @@ int SdlHost::run(std::int64_t maxMs) {
   }
   return app.exitRequested() ? app.exitCode() : 0;
 }
+
+std::size_t SdlHost::soundBytes() const { return impl_->audio ? impl_->audio->cachedBytes() : 0; }
 
 }  // namespace rt::host

@@ -59,6 +59,11 @@ TEST(CommandLine, ReadsEveryOption) {
   auto s = CommandLine::parse({"--script", "x.txt"});
   ASSERT_TRUE(s.options);
   EXPECT_TRUE(s.options->headless);  // scripts run headless
+  auto w = CommandLine::parse({"--window", "--script", "x.txt"});
+  ASSERT_TRUE(w.options);
+  EXPECT_TRUE(w.options->headless);  // on the virtual clock, shown in a window
+  EXPECT_TRUE(w.options->window);
+  EXPECT_FALSE(CommandLine::parse({"--headless", "--window"}).options);
   EXPECT_TRUE(CommandLine::parse({"--help"}).help);
   EXPECT_TRUE(CommandLine::parse({"--headless", "--version"}).version);
 }

@@ -2,6 +2,7 @@
 // The window host's backend on SDL_mixer: a mixer channel per play. Ends
 // arrive on the mixer's thread; they wait in a locked queue until poll(),
 // which the host calls once a frame, posts them to the runtime.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class SdlAudio : public AudioBackend {
   bool isOpen() const;
   // Hands finished plays to the runtime (delivered on the next frame).
   void poll();
+  // Bytes of decoded samples held now.
+  std::size_t cachedBytes() const;
 
   int start(Sound& s, double startMs, int loops, double volume, SoundChannel* ch) override;
   void stop(int id) override;

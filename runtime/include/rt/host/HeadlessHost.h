@@ -13,9 +13,14 @@
 // its sockets, so loads from a local server arrive within a few frames. The
 // system browser is not opened: each address is recorded in the call log as
 // "browser.open url=ADDRESS".
+//
+// A window may show the run (SdlHost over this host): it is handed every
+// frame's damaged regions, and every play is echoed to its own sound backend.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/audio/HeadlessAudio.h"
 #include "rt/render/CairoRenderer.h"
@@ -59,12 +64,19 @@ class HeadlessHost {
   bool screenshot(const std::string& path);
   // Render every frame as a window host does (off by default: faster).
   void setRenderEveryFrame(bool on);
+  // Renders every frame and hands show the damaged regions (empty when
+  // nothing changed); a screenshot's whole stage too. Null: no longer shown.
+  using Presenter = std::function<void(const std::vector<Rectangle>& damage)>;
+  void setPresenter(Presenter show);
 
   bool exitRequested() const;
   int exitCode() const;
 
  private:
   void input(std::function<void()> fn);
+  void frame();
+  bool renderEveryFrame_ = false;
+  Presenter presenter_;
   std::unique_ptr<HeadlessAudio> audio_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<CairoRenderer> renderer_;
