@@ -26,7 +26,7 @@ struct Memory {
   double growthMb = 0;   // resident after the last game minus after the first
   double mapMb = 0;      // resident on the map before the first game
   double rastersPeakMb = 0, rastersEndMb = 0;  // live rasters: the most, after the last game
-  double soundsMaxMb = 0, soundsEndMb = 0;     // decoded sounds: the most after a game, after the last
+  double soundsPeakMb = 0, soundsEndMb = 0;    // sounds held: the most at once, after the last game
   int games = 0;
 };
 
@@ -69,9 +69,10 @@ inline std::optional<Memory> run(const std::string& program, std::vector<std::st
     if (when == "peak") {
       m.peakMb = std::max(m.peakMb, field(line, "peak_kb") / 1024.0);
       m.rastersPeakMb = mb(field(line, "rasters"));
+      m.soundsPeakMb = mb(std::max(0.0, field(line, "sounds")));
       continue;
     }
-    double rss = field(line, "rss_kb") / 1024.0, sounds = mb(field(line, "sounds"));
+    double rss = field(line, "rss_kb") / 1024.0;
     if (when == "map") {
       m.mapMb = rss;
       continue;
@@ -80,8 +81,7 @@ inline std::optional<Memory> run(const std::string& program, std::vector<std::st
     if (first < 0) first = rss;
     last = rss;
     m.rastersEndMb = mb(field(line, "rasters"));
-    m.soundsEndMb = sounds;
-    m.soundsMaxMb = std::max(m.soundsMaxMb, sounds);
+    m.soundsEndMb = mb(field(line, "sounds"));
   }
   std::remove(reportPath.c_str());
   if (m.games == 0) return std::nullopt;

@@ -4,8 +4,8 @@
 // the dummy audio driver), in a process of its own. Counters: peak_rss_mb
 // (the kernel's peak), growth_mb (resident after the last game minus after
 // the first), map_mb (resident on the map), the live rasters
-// (rasters_peak_mb, rasters_end_mb) and the decoded sounds held
-// (sounds_max_mb after any game, sounds_end_mb after the last).
+// (rasters_peak_mb, rasters_end_mb) and the sounds held, decoded or streamed
+// (sounds_peak_mb the most at once, sounds_end_mb after the last game).
 // Goals: peak at most 150 MB, growth at most 15 MB, the map at most 100 MB.
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ void BM_WindowAllGamesRun(benchmark::State& state) {
   state.counters["map_mb"] = worst.mapMb;
   state.counters["rasters_peak_mb"] = worst.rastersPeakMb;
   state.counters["rasters_end_mb"] = worst.rastersEndMb;
-  state.counters["sounds_max_mb"] = worst.soundsMaxMb;
+  state.counters["sounds_peak_mb"] = worst.soundsPeakMb;
   state.counters["sounds_end_mb"] = worst.soundsEndMb;
 }
 

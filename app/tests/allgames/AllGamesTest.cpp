@@ -317,7 +317,8 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
   ASSERT_TRUE(host->screenshot(std::string(ALLGAMES_OUT) + "/allgames_map.png")) << "the map after every game";
   if (const char* path = std::getenv("KELVARA_MEMORY_REPORT"))
     std::ofstream(path, std::ios::app) << "peak peak_kb=" << rt::host::MemoryRelease::peakKb()
-                                       << " rasters=" << rt::render::liveRasterPeakBytes() << "\n";
+                                       << " rasters=" << rt::render::liveRasterPeakBytes()
+                                       << " sounds=" << (window ? window->soundPeakBytes() : 0) << "\n";
 
   // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.
   rt::codec::Json::Value saved = savedFile();

@@ -100,6 +100,7 @@ bool HeadlessHost::screenshot(const std::string& path) {
 void HeadlessHost::frame() {
   if (presenter_) presenter_(renderer_->render(stage()));
   else if (renderEveryFrame_) renderer_->render(stage());
+  memory_.frame();
 }
 
 void HeadlessHost::setRenderEveryFrame(bool on) { renderEveryFrame_ = on; }

@@ -11,8 +11,10 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/KeyMap.h"
 #include "rt/host/Letterbox.h"
+#include "rt/host/MemoryRelease.h"
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"
+#include "SdlPresenter.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,79 +30,31 @@ namespace rt::host {
 struct SdlHost::Impl {
   Options opt;
   std::string error;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texW = 0, texH = 0;
+  std::unique_ptr<SdlPresenter> presenter = std::make_unique<SdlPresenter>();
   std::unique_ptr<Runtime> ownRuntime;
   std::unique_ptr<CairoRenderer> ownCairo;
   Runtime* runtime = nullptr;
   CairoRenderer* cairo = nullptr;
   HeadlessHost* clock = nullptr;  // the host whose run is shown, when over one
   std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<MemoryRelease> memory;  // a HeadlessHost shown has its own
   bool quit = false;
 
-  bool makeTexture() {
-    if (texture) SDL_DestroyTexture(texture);
-    texW = cairo->width();
-    texH = cairo->height();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                texW, texH);
-    return texture != nullptr;
-  }
-
-  // The letterbox in output pixels (may differ from window pixels on HiDPI).
-  Letterbox outputBox() const {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return Letterbox(texW, texH, ow, oh);
-  }
-
-  Point toStage(int wx, int wy) const {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    double sx = ww ? double(ow) / ww : 1, sy = wh ? double(oh) / wh : 1;
-    return outputBox().toStage(wx * sx, wy * sy);
-  }
-
-  void upload(const std::vector<Rectangle>& damage) {
-    const std::uint8_t* px = cairo->pixels();
-    int stride = cairo->stride();
-    for (const Rectangle& r : damage) {
-      int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
-      int x1 = std::min(texW, int(std::ceil(r.right()))), y1 = std::min(texH, int(std::ceil(r.bottom())));
-      if (x1 <= x0 || y1 <= y0) continue;
-      SDL_Rect sr{x0, y0, x1 - x0, y1 - y0};
-      SDL_UpdateTexture(texture, &sr, px + std::size_t(y0) * stride + std::size_t(x0) * 4, stride);
-    }
-  }
-
-  void present() {
-    RT_SDL_KEEPS;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    Rectangle t = outputBox().target();
-    SDL_Rect dst{int(t.x), int(t.y), int(t.width), int(t.height)};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
-  }
+  Point toStage(int wx, int wy) const { return presenter->toStage(wx, wy); }
 
   void render() {
     Stage& st = runtime->stage();
-    if (st.stageWidth() != texW || st.stageHeight() != texH) {
+    if (st.stageWidth() != cairo->width() || st.stageHeight() != cairo->height()) {
       cairo->resize(st.stageWidth(), st.stageHeight());
-      makeTexture();
       cairo->invalidateAll();
     }
     show(cairo->render(st));
+    memory->frame();
   }
 
   void show(const std::vector<Rectangle>& damage) {
     if (damage.empty()) return;
-    if (cairo->width() != texW || cairo->height() != texH) makeTexture();
-    upload(damage);
-    present();
+    presenter->show(cairo->pixels(), cairo->stride(), cairo->width(), cairo->height(), damage);
   }
 
   // A frame of the host shown: the window kept alive, its input dropped.
@@ -109,25 +63,20 @@ struct SdlHost::Impl {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-        present();
+        presenter->refresh();
     }
     if (audio) audio->poll();
     show(damage);
   }
 
-  // The window, its renderer and texture, and the sound backend: "" or why not.
+  // The window and the sound backend: "" or why not.
   std::string open() {
     RT_SDL_KEEPS;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     int ww = opt.windowWidth > 0 ? opt.windowWidth : cairo->width();
     int wh = opt.windowHeight > 0 ? opt.windowHeight : cairo->height();
-    window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (std::string err = presenter->open(opt.title, ww, wh); !err.empty()) return err;
     SDL_StartTextInput();  // typed text reaches the focused input field
-    if (!window || !renderer || !makeTexture()) return std::string("cannot open a window: ") + SDL_GetError();
     // Without a sound device the app runs silent.
     audio = std::make_unique<SdlAudio>();
     audio->open();
@@ -149,7 +98,7 @@ struct SdlHost::Impl {
           rt.postInput([] { native::NativeApplication::instance().deactivate(); });
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          present();
+          presenter->refresh();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -214,6 +163,7 @@ SdlHost::SdlHost(const Options& o) : impl_(std::make_unique<Impl>()) {
   native::resetAll();
   m.ownRuntime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
   m.ownCairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
+  m.memory = std::make_unique<MemoryRelease>();
   m.runtime = m.ownRuntime.get();
   m.cairo = m.ownCairo.get();
   if (!(m.error = m.open()).empty()) return;
@@ -244,9 +194,7 @@ SdlHost::~SdlHost() {
     if (m.audio && AudioBackend::current() == m.audio.get()) AudioBackend::install(nullptr);
   }
   m.audio.reset();
-  if (m.texture) SDL_DestroyTexture(m.texture);
-  if (m.renderer) SDL_DestroyRenderer(m.renderer);
-  if (m.window) SDL_DestroyWindow(m.window);
+  m.presenter.reset();
   SDL_Quit();
 }
 
@@ -277,6 +225,9 @@ int SdlHost::run(std::int64_t maxMs) {
   return app.exitRequested() ? app.exitCode() : 0;
 }
 
+const char* SdlHost::presentation() const { return impl_->presenter->way(); }
+
 std::size_t SdlHost::soundBytes() const { return impl_->audio ? impl_->audio->cachedBytes() : 0; }
+std::size_t SdlHost::soundPeakBytes() const { return impl_->audio ? impl_->audio->cachedPeakBytes() : 0; }
 
 }  // namespace rt::host

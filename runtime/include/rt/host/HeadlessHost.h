@@ -14,6 +14,9 @@
 // system browser is not opened: each address is recorded in the call log as
 // "browser.open url=ADDRESS".
 //
+// Freed memory goes back to the system (MemoryRelease): a game's end is
+// followed by a trim of the heap.
+//
 // A window may show the run (SdlHost over this host): it is handed every
 // frame's damaged regions, and every play is echoed to its own sound backend.
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "rt/audio/HeadlessAudio.h"
+#include "rt/host/MemoryRelease.h"
 #include "rt/render/CairoRenderer.h"
 #include "rt/time/Runtime.h"
 
@@ -77,6 +81,7 @@ class HeadlessHost {
   void frame();
   bool renderEveryFrame_ = false;
   Presenter presenter_;
+  MemoryRelease memory_;
   std::unique_ptr<HeadlessAudio> audio_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<CairoRenderer> renderer_;

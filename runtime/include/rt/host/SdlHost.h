@@ -3,7 +3,8 @@
 // letterbox bands, pointer and keys mapped to stage pixels, focus as
 // activate / deactivate, closing the window as the exiting notice. The loop
 // runs the frames due in real time and presents only when something was
-// redrawn (or the window needs it).
+// redrawn (or the window needs it), the damaged areas only. Freed memory goes
+// back to the system (MemoryRelease).
 //
 // Over a HeadlessHost the window shows that host's run instead: its virtual
 // clock drives the app (scripts, tests), each frame it draws is presented
@@ -45,8 +46,12 @@ class SdlHost {
   // that many real milliseconds passed); the exit code. Not over a HeadlessHost.
   int run(std::int64_t maxMs = -1);
 
-  // Bytes of decoded sound held by the window's sound backend.
+  // How frames reach the window: "texture" (an SDL renderer, where a GPU
+  // draws) or "surface" (copied into the window's surface, no GL).
+  const char* presentation() const;
+  // Bytes of sound held by the window's sound backend: now, and the most at once.
   std::size_t soundBytes() const;
+  std::size_t soundPeakBytes() const;
 
  private:
   struct Impl;
