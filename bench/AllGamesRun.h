@@ -3,6 +3,7 @@
 // each game played to its result, back to the map) in a process of its own,
 // with more environment variables, and the memory it reports: resident after
 // the map and after each game, the peak, live rasters and decoded sounds.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -87,6 +88,32 @@ inline std::optional<Memory> run(const std::string& program, std::vector<std::st
   if (m.games == 0) return std::nullopt;
   m.growthMb = last - first;
   return m;
+}
+
+// Runs program once per iteration with env added; the counters of the run
+// with the highest peak (sounds too when asked). The worst run, or a run with
+// peakMb 0 when one failed.
+inline Memory measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& env,
+                      bool sounds) {
+  Memory worst;
+  for (auto _ : state) {
+    auto m = run(program, env);
+    if (!m) {
+      state.SkipWithError(("the run of every game failed or could not start: " + program).c_str());
+      return Memory{};
+    }
+    if (m->peakMb >= worst.peakMb) worst = *m;
+  }
+  state.counters["peak_rss_mb"] = worst.peakMb;
+  state.counters["growth_mb"] = worst.growthMb;
+  state.counters["map_mb"] = worst.mapMb;
+  state.counters["rasters_peak_mb"] = worst.rastersPeakMb;
+  state.counters["rasters_end_mb"] = worst.rastersEndMb;
+  if (sounds) {
+    state.counters["sounds_peak_mb"] = worst.soundsPeakMb;
+    state.counters["sounds_end_mb"] = worst.soundsEndMb;
+  }
+  return worst;
 }
 
 }  // namespace allgamesrun

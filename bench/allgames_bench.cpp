@@ -6,7 +6,6 @@
 // live rasters (rasters_peak_mb, rasters_end_mb). Goal: peak under 100 MB.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "AllGamesRun.h"
@@ -17,19 +16,7 @@ constexpr double GOAL_MB = 100;
 allgamesrun::Memory worst;
 
 void BM_AllGamesRunPeakMemory(benchmark::State& state) {
-  for (auto _ : state) {
-    auto m = allgamesrun::run(ALLGAMES_TESTS, {"KELVARA_ALLGAMES_DRAW=1"});
-    if (!m) {
-      state.SkipWithError("the run of every game failed or could not start: " ALLGAMES_TESTS);
-      return;
-    }
-    if (m->peakMb >= worst.peakMb) worst = *m;
-  }
-  state.counters["peak_rss_mb"] = worst.peakMb;
-  state.counters["growth_mb"] = worst.growthMb;
-  state.counters["map_mb"] = worst.mapMb;
-  state.counters["rasters_peak_mb"] = worst.rastersPeakMb;
-  state.counters["rasters_end_mb"] = worst.rastersEndMb;
+  worst = allgamesrun::measure(state, ALLGAMES_TESTS, {"KELVARA_ALLGAMES_DRAW=1"}, false);
 }
 
 }  // namespace

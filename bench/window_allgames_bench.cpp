@@ -19,22 +19,8 @@ constexpr double PEAK_GOAL_MB = 150, GROWTH_GOAL_MB = 15, MAP_GOAL_MB = 100;
 allgamesrun::Memory worst;
 
 void BM_WindowAllGamesRun(benchmark::State& state) {
-  for (auto _ : state) {
-    auto m = allgamesrun::run(ALLGAMES_TESTS, {"KELVARA_ALLGAMES_WINDOW=1", "SDL_VIDEODRIVER=dummy",
-                                               "SDL_AUDIODRIVER=dummy"});
-    if (!m) {
-      state.SkipWithError("the run of every game failed or could not start: " ALLGAMES_TESTS);
-      return;
-    }
-    if (m->peakMb >= worst.peakMb) worst = *m;
-  }
-  state.counters["peak_rss_mb"] = worst.peakMb;
-  state.counters["growth_mb"] = worst.growthMb;
-  state.counters["map_mb"] = worst.mapMb;
-  state.counters["rasters_peak_mb"] = worst.rastersPeakMb;
-  state.counters["rasters_end_mb"] = worst.rastersEndMb;
-  state.counters["sounds_peak_mb"] = worst.soundsPeakMb;
-  state.counters["sounds_end_mb"] = worst.soundsEndMb;
+  worst = allgamesrun::measure(state, ALLGAMES_TESTS,
+                               {"KELVARA_ALLGAMES_WINDOW=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, true);
 }
 
 }  // namespace

@@ -14,16 +14,9 @@
 #include "rt/host/MemoryRelease.h"
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"
+#include "SdlKeeps.h"
 #include "SdlPresenter.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// SDL's video drivers keep what they allocate at start-up and on the first
-// present past SDL_Quit.
-#define RT_SDL_KEEPS __lsan::ScopedDisabler sdlKeepsThis
-#else
-#define RT_SDL_KEEPS
-#endif
 
 namespace rt::host {
 

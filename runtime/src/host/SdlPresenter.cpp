@@ -6,15 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "SdlKeeps.h"
 #include "rt/host/Letterbox.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// SDL's video drivers keep what they allocate on the first present past SDL_Quit.
-#define RT_SDL_KEEPS __lsan::ScopedDisabler sdlKeepsThis
-#else
-#define RT_SDL_KEEPS
-#endif
 
 namespace rt::host {
 
