@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,11 +63,29 @@ std::string prepare(rt::Runtime& runtime, const AppOptions& o) {
   return "";
 }
 
+// A window needs a display; SDL would otherwise pick a driver that shows nothing.
+bool haveDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* s = std::getenv(v); s && *s) return true;
+  return false;
+}
+
+constexpr const char* NO_DISPLAY =
+    "no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n"
+    "  without a display, run headless: kelvara --headless --screenshot shot.png";
+
+// On the virtual clock; with --window, shown in a window as it runs.
 int runHeadless(const AppOptions& o) {
   std::string err;
   std::optional<rt::host::Script> script;
   if (!o.script.empty() && !(script = rt::host::Script::load(o.script, &err))) return fail(err);
+  if (o.window && !haveDisplay()) return fail(NO_DISPLAY);
   rt::host::HeadlessHost host(o.width, o.height);
+  std::unique_ptr<rt::host::SdlHost> window;
+  if (o.window) {
+    window = std::make_unique<rt::host::SdlHost>(rt::host::SdlHost::Options{}, host);
+    if (!window->ok()) return fail(window->error());
+  }
   if (!(err = prepare(host.runtime(), o)).empty()) return fail(err);
   if (!(err = startApp(host.runtime(), o)).empty()) return fail(err);
   int code = 0;
@@ -83,17 +102,8 @@ int runHeadless(const AppOptions& o) {
   return code;
 }
 
-// A window needs a display; SDL would otherwise pick a driver that shows nothing.
-bool haveDisplay() {
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-    if (const char* s = std::getenv(v); s && *s) return true;
-  return false;
-}
-
 int runWindow(const AppOptions& o) {
-  if (!haveDisplay())
-    return fail("no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n"
-                "  without a display, run headless: kelvara --headless --screenshot shot.png");
+  if (!haveDisplay()) return fail(NO_DISPLAY);
   rt::host::SdlHost::Options w;
   w.stageWidth = o.width;
   w.stageHeight = o.height;

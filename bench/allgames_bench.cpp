@@ -1,59 +1,27 @@
-// The peak resident memory of the run of every game (allgames_tests: the real
-// app headless, each building in turn, each game played to its result, back
-// to the map): the whole run in a process of its own, its peak as the kernel
-// counts it (ru_maxrss of the finished child). Goal: under 100 MB.
+// The memory of the run of every game (allgames_tests: the real app headless,
+// each building in turn, each game played to its result, back to the map),
+// drawing every frame as a window would: the whole run in a process of its
+// own. Counters: peak_rss_mb (the kernel's peak), growth_mb (resident after
+// the last game minus after the first), map_mb (resident on the map), the
+// live rasters (rasters_peak_mb, rasters_end_mb). Goal: peak under 100 MB.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <string>
 
-extern char** environ;
+#include "AllGamesRun.h"
 
 namespace {
 
 constexpr double GOAL_MB = 100;
-double peakMb = 0;
-
-// Runs the program with its output dropped; its peak resident memory in KiB, or -1 when it failed.
-long peakOfRun(const std::string& program) {
-  posix_spawn_file_actions_t io;
-  posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string filter = "--gtest_filter=AllGames.*";
-  char* argv[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-  pid_t pid = 0;
-  int err = posix_spawn(&pid, program.c_str(), &io, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&io);
-  if (err != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss;
-}
+allgamesrun::Memory worst;
 
 void BM_AllGamesRunPeakMemory(benchmark::State& state) {
-  long peakKb = 0;
-  for (auto _ : state) {
-    long kb = peakOfRun(ALLGAMES_TESTS);
-    if (kb < 0) {
-      state.SkipWithError("the run of every game failed or could not start: " ALLGAMES_TESTS);
-      return;
-    }
-    peakKb = std::max(peakKb, kb);
-  }
-  peakMb = peakKb / 1024.0;
-  state.counters["peak_MB"] = peakMb;
+  worst = allgamesrun::measure(state, ALLGAMES_TESTS, {"KELVARA_ALLGAMES_DRAW=1"}, false);
 }
 
 }  // namespace
 
-// A few whole runs: each takes about a second (several under the sanitizers).
+// A few whole runs (each some seconds, several times that under the sanitizers); the worst one counts.
 BENCHMARK(BM_AllGamesRunPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
@@ -61,7 +29,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (peakMb > 0)
-    std::printf("peak resident memory of the run of every game: %.1f MB (goal: under %.0f MB)\n", peakMb, GOAL_MB);
+  if (worst.peakMb > 0)
+    std::printf("run of every game, headless, drawing every frame: peak %.1f MB (goal: under %.0f MB), growth %.1f MB\n",
+                worst.peakMb, GOAL_MB, worst.growthMb);
   return 0;
 }

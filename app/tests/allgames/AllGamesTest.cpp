@@ -8,6 +8,11 @@
 // its count from before the start. The online parameters are the app's
 // defaults, so advertisements come over the result and the map: each is
 // closed with its close button, as a child would.
+//
+// For the memory benchmarks the run can draw every frame
+// (KELVARA_ALLGAMES_DRAW=1), be shown through the window host
+// (KELVARA_ALLGAMES_WINDOW=1, with SDL's drivers as the environment sets
+// them) and write what it holds after each game (KELVARA_MEMORY_REPORT=FILE).
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -32,10 +37,13 @@
 #include "rt/codec/Json.h"
 #include "rt/core/Singletons.h"
 #include "rt/host/HeadlessHost.h"
+#include "rt/host/MemoryRelease.h"
 #include "rt/host/ScriptRunner.h"
+#include "rt/host/SdlHost.h"
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
 #include "rt/native/Ads.h"
+#include "rt/render/LiveRasters.h"
 #include "rt/net/Http.h"
 #include "rt/time/TimerQueue.h"
 #include "rt/tween/Tween.h"
@@ -133,7 +141,23 @@ class AllGames : public testkit::AppFixture {
   // Ends the app; a game still on show (after a failure) ends with its screen first.
   void stopApp() override {
     endShownGame();
+    window.reset();
     AppFixture::stopApp();
+  }
+  void hostMade() override {
+    if (std::getenv("KELVARA_ALLGAMES_DRAW")) host->setRenderEveryFrame(true);
+    if (std::getenv("KELVARA_ALLGAMES_WINDOW")) {
+      window = std::make_unique<rt::host::SdlHost>(rt::host::SdlHost::Options{}, *host);
+      ASSERT_TRUE(window->ok()) << window->error();
+    }
+  }
+  // One line of the memory report: "WHEN rss_kb=N rasters=BYTES sounds=BYTES".
+  void report(const std::string& when) {
+    const char* path = std::getenv("KELVARA_MEMORY_REPORT");
+    if (!path) return;
+    std::ofstream(path, std::ios::app) << when << " rss_kb=" << rt::host::MemoryRelease::residentKb()
+                                       << " rasters=" << rt::render::liveRasterBytes()
+                                       << " sounds=" << (window ? window->soundBytes() : 0) << "\n";
   }
 
   Running running() const {
@@ -225,6 +249,7 @@ class AllGames : public testkit::AppFixture {
 
   ranktest::Peer peer;  // the local leaderboard service
   int adsClosed = 0;
+  std::unique_ptr<rt::host::SdlHost> window;  // showing the run, when asked
 };
 
 // The game roots alive in a snapshot (classes games::<title>::Kva_<title>), and the rest.
@@ -252,6 +277,7 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
   const std::map<std::string, int> beforeStart = rt::live::snapshot();
   ASSERT_NO_FATAL_FAILURE(startApp());
   ASSERT_NO_FATAL_FAILURE(wait(1000));
+  report("map");
   const Running onMap = running();
   EXPECT_EQ(onMap.http, 0u);
   std::map<std::string, int> afterFirst;  // what lives on the map once a game was played
@@ -284,10 +310,15 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
     EXPECT_EQ(changes({}, roots(live, true)), "") << "game roots";
     if (afterFirst.empty()) afterFirst = roots(live, false);
     EXPECT_EQ(changes(afterFirst, roots(live, false)), "") << "the rest";
+    report(g.root);
   }
   RecordProperty("ads_closed", adsClosed);
   EXPECT_EQ(uploads(), scores) << "every score reached the leaderboard";
   ASSERT_TRUE(host->screenshot(std::string(ALLGAMES_OUT) + "/allgames_map.png")) << "the map after every game";
+  if (const char* path = std::getenv("KELVARA_MEMORY_REPORT"))
+    std::ofstream(path, std::ios::app) << "peak peak_kb=" << rt::host::MemoryRelease::peakKb()
+                                       << " rasters=" << rt::render::liveRasterPeakBytes()
+                                       << " sounds=" << (window ? window->soundPeakBytes() : 0) << "\n";
 
   // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.
   rt::codec::Json::Value saved = savedFile();

@@ -52,6 +52,7 @@ void AppFixture::removeFolders() {
 void AppFixture::startApp() {
   host = std::make_unique<rt::host::HeadlessHost>(stageWidth, stageHeight);
   if (seed_) host->runtime().seed(*seed_);
+  hostMade();
   rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
   rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
   rt::io::setRoot(rt::io::Root::Storage, base + "/storage");

@@ -45,6 +45,8 @@ class AppFixture : public ::testing::Test {
   void removeFolders();
   // Host, seed, profile, file roots, libraries; the app started and the 9 s to the map.
   void startApp();
+  // Called once the host is made, before anything runs on it.
+  virtual void hostMade() {}
   // The app stopped and the host gone; the files stay.
   virtual void stopApp();
   // A game still on show ends with its screen first, as when the app is closed over it.

@@ -26,7 +26,18 @@ HeadlessAudio::~HeadlessAudio() {
   for (auto& [id, l] : live_) cancel(l);
 }
 
+void HeadlessAudio::setEcho(AudioBackend* b) {
+  if (echo_)
+    for (auto& [id, l] : live_) {
+      if (l.echo) echo_->stop(l.echo);
+      l.echo = 0;
+    }
+  echo_ = b;
+  if (echo_) echo_->setMasterVolume(master_);
+}
+
 void HeadlessAudio::cancel(const Live& l) {
+  if (echo_ && l.echo) echo_->stop(l.echo);
   // Only in the runtime that made the timer: another one may use the same id.
   if (l.timer && Runtime::exists() && &Runtime::current() == l.runtime) Runtime::current().timers().clear(l.timer);
 }
@@ -51,6 +62,7 @@ int HeadlessAudio::start(Sound& s, double startMs, int loops, double volume, Sou
                  " volume=" + num(volume));
   Live& l = live_[p.id];
   l.channel = ch;
+  if (echo_) l.echo = echo_->start(s, p.startMs, loops, volume, nullptr);
   if (!Sound::endless(loops) && Runtime::exists()) {
     l.runtime = &Runtime::current();
     l.endAt = p.startedAt + std::llround((len - p.startMs) * std::max(1, loops));
@@ -90,6 +102,7 @@ void HeadlessAudio::end(int id) {
   auto it = live_.find(id);
   if (it == live_.end()) return;
   Weak<SoundChannel> w = it->second.channel;
+  if (echo_ && it->second.echo) echo_->stop(it->second.echo);
   live_.erase(it);
   if (Play* p = findPlay(id)) {
     p->completed = true;
@@ -121,11 +134,14 @@ double HeadlessAudio::position(int id) const {
 
 void HeadlessAudio::setVolume(int id, double v) {
   if (Play* p = findPlay(id)) p->volume = v;
+  auto it = live_.find(id);
+  if (echo_ && it != live_.end() && it->second.echo) echo_->setVolume(it->second.echo, v);
 }
 
 void HeadlessAudio::setMasterVolume(double v) {
   if (v == master_) return;
   master_ = v;
+  if (echo_) echo_->setMasterVolume(v);
   log_.push_back("master " + num(v));
 }
 

@@ -33,7 +33,7 @@ std::string absolute(const std::string& p) {
 }  // namespace
 
 const char* CommandLine::usage() {
-  return "usage: kelvara [--help] [--version] [--headless] [--size WxH] [--profile android|pc|ipad]\n"
+  return "usage: kelvara [--help] [--version] [--headless|--window] [--size WxH] [--profile android|pc|ipad]\n"
          "               [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]\n"
          "               [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]\n"
          "               [--rank-server URL] [--rank-key-file FILE]\n";
@@ -44,6 +44,7 @@ const char* CommandLine::version() { return "kelvara 1.0.0\n"; }
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
   Result r;
   AppOptions o;
+  bool asked = false;  // --headless given
   auto fail = [&r](std::string e) {
     r.error = std::move(e);
     return r;
@@ -60,6 +61,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (a == "--headless") {
       o.headless = true;
+      asked = true;
+      continue;
+    }
+    if (a == "--window") {
+      o.window = true;
       continue;
     }
     static const char* withValue[] = {"--size", "--profile", "--resources", "--storage",
@@ -98,6 +104,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       o.rankServer = v;
     } else if (a == "--rank-key-file") o.rankKeyFile = v;
   }
+  if (asked && o.window) return fail("--headless and --window exclude each other");
   if (!o.script.empty() || !o.screenshot.empty()) o.headless = true;
   r.options = o;
   return r;

@@ -15,6 +15,7 @@ HeadlessHost::HeadlessHost(int w, int h, double frameRate) {
   AudioBackend::install(audio_.get());
   runtime_ = std::make_unique<Runtime>(w, h, frameRate);
   renderer_ = std::make_unique<CairoRenderer>(w, h);
+  runtime_->onRender = [this] { frame(); };
   stage().addEventListener(Event::RESIZE, [this](Event&) {
     renderer_->resize(stage().stageWidth(), stage().stageHeight());
   });
@@ -91,14 +92,20 @@ void HeadlessHost::deactivate() {
 
 bool HeadlessHost::screenshot(const std::string& path) {
   renderer_->invalidateAll();
-  renderer_->render(stage());
+  const auto& damage = renderer_->render(stage());
+  if (presenter_) presenter_(damage);
   return renderer_->writePng(path.c_str());
 }
 
-void HeadlessHost::setRenderEveryFrame(bool on) {
-  if (on) runtime_->onRender = [this] { renderer_->render(stage()); };
-  else runtime_->onRender = nullptr;
+void HeadlessHost::frame() {
+  if (presenter_) presenter_(renderer_->render(stage()));
+  else if (renderEveryFrame_) renderer_->render(stage());
+  memory_.frame();
 }
+
+void HeadlessHost::setRenderEveryFrame(bool on) { renderEveryFrame_ = on; }
+
+void HeadlessHost::setPresenter(Presenter show) { presenter_ = std::move(show); }
 
 bool HeadlessHost::exitRequested() const {
   return native::NativeApplication::instance().exitRequested();

@@ -8,91 +8,72 @@
 #include "rt/audio/SdlAudio.h"
 #include "rt/display/Stage.h"
 #include "rt/events/MouseEvent.h"
+#include "rt/host/HeadlessHost.h"
 #include "rt/host/KeyMap.h"
 #include "rt/host/Letterbox.h"
+#include "rt/host/MemoryRelease.h"
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"
+#include "SdlKeeps.h"
+#include "SdlPresenter.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// SDL's video drivers keep what they allocate at start-up and on the first
-// present past SDL_Quit.
-#define RT_SDL_KEEPS __lsan::ScopedDisabler sdlKeepsThis
-#else
-#define RT_SDL_KEEPS
-#endif
 
 namespace rt::host {
 
 struct SdlHost::Impl {
   Options opt;
   std::string error;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texW = 0, texH = 0;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<CairoRenderer> cairo;
+  std::unique_ptr<SdlPresenter> presenter = std::make_unique<SdlPresenter>();
+  std::unique_ptr<Runtime> ownRuntime;
+  std::unique_ptr<CairoRenderer> ownCairo;
+  Runtime* runtime = nullptr;
+  CairoRenderer* cairo = nullptr;
+  HeadlessHost* clock = nullptr;  // the host whose run is shown, when over one
   std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<MemoryRelease> memory;  // a HeadlessHost shown has its own
   bool quit = false;
 
-  bool makeTexture() {
-    if (texture) SDL_DestroyTexture(texture);
-    texW = runtime->stage().stageWidth();
-    texH = runtime->stage().stageHeight();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                texW, texH);
-    return texture != nullptr;
-  }
-
-  // The letterbox in output pixels (may differ from window pixels on HiDPI).
-  Letterbox outputBox() const {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return Letterbox(texW, texH, ow, oh);
-  }
-
-  Point toStage(int wx, int wy) const {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    double sx = ww ? double(ow) / ww : 1, sy = wh ? double(oh) / wh : 1;
-    return outputBox().toStage(wx * sx, wy * sy);
-  }
-
-  void upload(const std::vector<Rectangle>& damage) {
-    const std::uint8_t* px = cairo->pixels();
-    int stride = cairo->stride();
-    for (const Rectangle& r : damage) {
-      int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
-      int x1 = std::min(texW, int(std::ceil(r.right()))), y1 = std::min(texH, int(std::ceil(r.bottom())));
-      if (x1 <= x0 || y1 <= y0) continue;
-      SDL_Rect sr{x0, y0, x1 - x0, y1 - y0};
-      SDL_UpdateTexture(texture, &sr, px + std::size_t(y0) * stride + std::size_t(x0) * 4, stride);
-    }
-  }
-
-  void present() {
-    RT_SDL_KEEPS;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    Rectangle t = outputBox().target();
-    SDL_Rect dst{int(t.x), int(t.y), int(t.width), int(t.height)};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
-  }
+  Point toStage(int wx, int wy) const { return presenter->toStage(wx, wy); }
 
   void render() {
     Stage& st = runtime->stage();
-    if (st.stageWidth() != texW || st.stageHeight() != texH) {
+    if (st.stageWidth() != cairo->width() || st.stageHeight() != cairo->height()) {
       cairo->resize(st.stageWidth(), st.stageHeight());
-      makeTexture();
       cairo->invalidateAll();
     }
-    const auto& damage = cairo->render(st);
+    show(cairo->render(st));
+    memory->frame();
+  }
+
+  void show(const std::vector<Rectangle>& damage) {
     if (damage.empty()) return;
-    upload(damage);
-    present();
+    presenter->show(cairo->pixels(), cairo->stride(), cairo->width(), cairo->height(), damage);
+  }
+
+  // A frame of the host shown: the window kept alive, its input dropped.
+  void showFrame(const std::vector<Rectangle>& damage) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        presenter->refresh();
+    }
+    if (audio) audio->poll();
+    show(damage);
+  }
+
+  // The window and the sound backend: "" or why not.
+  std::string open() {
+    RT_SDL_KEEPS;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    int ww = opt.windowWidth > 0 ? opt.windowWidth : cairo->width();
+    int wh = opt.windowHeight > 0 ? opt.windowHeight : cairo->height();
+    if (std::string err = presenter->open(opt.title, ww, wh); !err.empty()) return err;
+    SDL_StartTextInput();  // typed text reaches the focused input field
+    // Without a sound device the app runs silent.
+    audio = std::make_unique<SdlAudio>();
+    audio->open();
+    return "";
   }
 
   void handle(const SDL_Event& e) {
@@ -110,7 +91,7 @@ struct SdlHost::Impl {
           rt.postInput([] { native::NativeApplication::instance().deactivate(); });
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          present();
+          presenter->refresh();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -173,42 +154,40 @@ SdlHost::SdlHost(const Options& o) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.opt = o;
   native::resetAll();
-  m.runtime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
-  m.cairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
-  RT_SDL_KEEPS;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    m.error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  int ww = o.windowWidth > 0 ? o.windowWidth : o.stageWidth;
-  int wh = o.windowHeight > 0 ? o.windowHeight : o.stageHeight;
-  m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (m.window) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (m.window && !m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_StartTextInput();  // typed text reaches the focused input field
-  if (!m.window || !m.renderer || !m.makeTexture()) {
-    m.error = std::string("cannot open a window: ") + SDL_GetError();
-    return;
-  }
-  // Without a sound device the app runs silent.
-  m.audio = std::make_unique<SdlAudio>();
-  m.audio->open();
+  m.ownRuntime = std::make_unique<Runtime>(o.stageWidth, o.stageHeight);
+  m.ownCairo = std::make_unique<CairoRenderer>(o.stageWidth, o.stageHeight);
+  m.memory = std::make_unique<MemoryRelease>();
+  m.runtime = m.ownRuntime.get();
+  m.cairo = m.ownCairo.get();
+  if (!(m.error = m.open()).empty()) return;
   AudioBackend::install(m.audio.get());
   m.runtime->onRender = [&m] { m.render(); };
 }
 
+SdlHost::SdlHost(const Options& o, HeadlessHost& clock) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.opt = o;
+  m.clock = &clock;
+  m.runtime = &clock.runtime();
+  m.cairo = &clock.renderer();
+  if (!(m.error = m.open()).empty()) return;
+  clock.audio().setEcho(m.audio.get());
+  clock.setPresenter([&m](const std::vector<Rectangle>& damage) { m.showFrame(damage); });
+}
+
 SdlHost::~SdlHost() {
   Impl& m = *impl_;
-  native::resetAll();
-  if (m.runtime) m.runtime->onRender = nullptr;
-  m.runtime.reset();
-  if (m.audio && AudioBackend::current() == m.audio.get()) AudioBackend::install(nullptr);
+  if (m.clock) {
+    m.clock->setPresenter(nullptr);
+    m.clock->audio().setEcho(nullptr);
+  } else {
+    native::resetAll();
+    if (m.runtime) m.runtime->onRender = nullptr;
+    m.ownRuntime.reset();
+    if (m.audio && AudioBackend::current() == m.audio.get()) AudioBackend::install(nullptr);
+  }
   m.audio.reset();
-  if (m.texture) SDL_DestroyTexture(m.texture);
-  if (m.renderer) SDL_DestroyRenderer(m.renderer);
-  if (m.window) SDL_DestroyWindow(m.window);
+  m.presenter.reset();
   SDL_Quit();
 }
 
@@ -218,7 +197,7 @@ Runtime& SdlHost::runtime() { return *impl_->runtime; }
 
 int SdlHost::run(std::int64_t maxMs) {
   Impl& m = *impl_;
-  if (!ok()) return 1;
+  if (!ok() || m.clock) return 1;
   auto& app = native::NativeApplication::instance();
   const Uint64 start = SDL_GetTicks64();
   m.cairo->invalidateAll();
@@ -238,5 +217,10 @@ int SdlHost::run(std::int64_t maxMs) {
   }
   return app.exitRequested() ? app.exitCode() : 0;
 }
+
+const char* SdlHost::presentation() const { return impl_->presenter->way(); }
+
+std::size_t SdlHost::soundBytes() const { return impl_->audio ? impl_->audio->cachedBytes() : 0; }
+std::size_t SdlHost::soundPeakBytes() const { return impl_->audio ? impl_->audio->cachedPeakBytes() : 0; }
 
 }  // namespace rt::host

@@ -1,6 +1,9 @@
 #include "Raster.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "rt/render/LiveRasters.h"
 
 namespace rt::render {
 
@@ -8,6 +11,11 @@ namespace {
 
 constexpr double kMaxPixels = 1 << 21;
 constexpr double kFar = 1e7;
+
+std::size_t liveBytes = 0, peakBytes = 0;
+std::size_t bytesOf(cairo_surface_t* s) {
+  return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+}
 
 // Sub-pixel offsets are kept to quarter pixels so a raster serves every
 // position with the same fraction, and a whole-pixel move is a plain copy.
@@ -28,7 +36,11 @@ bool finiteWithin(const Rectangle& r) {
          std::fabs(r.x) < kFar && std::fabs(r.y) < kFar && r.width < kFar && r.height < kFar;
 }
 
+std::size_t liveRasterBytes() { return liveBytes; }
+std::size_t liveRasterPeakBytes() { return peakBytes; }
+
 void Raster::reset() {
+  if (surface_) liveBytes -= bytesOf(surface_);
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = nullptr;
 }
@@ -63,6 +75,7 @@ bool Raster::blit(cairo_t* cr, const Matrix& m, double alpha, std::uint64_t vers
     } else {
       reset();
       surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      peakBytes = std::max(peakBytes, liveBytes += bytesOf(surface_));
     }
     cairo_t* rc = cairo_create(surface_);
     draw(rc, Matrix{m.a, m.b, m.c, m.d, fx - x0, fy - y0});

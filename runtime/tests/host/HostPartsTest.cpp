@@ -4,10 +4,12 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include "rt/core/Scope.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/host/CommandLine.h"
 #include "rt/host/KeyMap.h"
 #include "rt/host/Letterbox.h"
+#include "rt/host/MemoryRelease.h"
 
 using namespace rt::host;
 
@@ -31,6 +33,26 @@ TEST(Letterbox, KeepsTheAspectWithBandsAndMapsBack) {
     EXPECT_NEAR(far.x, c.sw, 1e-9);
     EXPECT_NEAR(far.y, c.sh, 1e-9);
   }
+}
+
+// The trim waits for the frames in which what the closed scope held is let go.
+TEST(MemoryRelease, TrimsTheHeapTwoFramesAfterAScopeCloses) {
+  rt::host::MemoryRelease m;
+  m.frame();
+  EXPECT_EQ(m.trims(), 0) << "nothing closed";
+  rt::scope::close(rt::scope::open());
+  m.frame();
+  EXPECT_EQ(m.trims(), 0);
+  m.frame();
+  EXPECT_EQ(m.trims(), 1);
+  m.frame();
+  EXPECT_EQ(m.trims(), 1) << "once per close";
+  rt::scope::close(rt::scope::open());
+  rt::scope::close(rt::scope::open());
+  for (int i = 0; i < 4; ++i) m.frame();
+  EXPECT_EQ(m.trims(), 2) << "closes close together: one trim";
+  EXPECT_GT(rt::host::MemoryRelease::residentKb(), 0);
+  EXPECT_GE(rt::host::MemoryRelease::peakKb(), rt::host::MemoryRelease::residentKb());
 }
 
 TEST(KeyMap, DeviceKeysAndCommonKeys) {
@@ -59,6 +81,11 @@ TEST(CommandLine, ReadsEveryOption) {
   auto s = CommandLine::parse({"--script", "x.txt"});
   ASSERT_TRUE(s.options);
   EXPECT_TRUE(s.options->headless);  // scripts run headless
+  auto w = CommandLine::parse({"--window", "--script", "x.txt"});
+  ASSERT_TRUE(w.options);
+  EXPECT_TRUE(w.options->headless);  // on the virtual clock, shown in a window
+  EXPECT_TRUE(w.options->window);
+  EXPECT_FALSE(CommandLine::parse({"--headless", "--window"}).options);
   EXPECT_TRUE(CommandLine::parse({"--help"}).help);
   EXPECT_TRUE(CommandLine::parse({"--headless", "--version"}).version);
 }

@@ -54,6 +54,10 @@ class HeadlessAudio : public AudioBackend {
   double masterVolume() const { return master_; }
   // How many plays can run at once (32 by default); a play over it returns null.
   void setChannelLimit(int n) { limit_ = n; }
+  // Every play, stop, volume and end is also played on b (not owned; a window
+  // sounding what runs on the virtual clock). Its own ends are not heard:
+  // plays end here. Null: none.
+  void setEcho(AudioBackend* b);
 
  private:
   struct Live {
@@ -61,6 +65,7 @@ class HeadlessAudio : public AudioBackend {
     TimerId timer = 0;
     Runtime* runtime = nullptr;  // whose timer queue holds the end
     std::int64_t endAt = 0;       // virtual ms
+    int echo = 0;                 // the play's id on the echo backend
   };
   void schedule(int id);
   void cancel(const Live& l);
@@ -72,6 +77,7 @@ class HeadlessAudio : public AudioBackend {
   int nextId_ = 1;
   int limit_ = 32;
   double master_ = 1;
+  AudioBackend* echo_ = nullptr;
   std::shared_ptr<HeadlessAudio*> self_;  // emptied on destruction
 };
 

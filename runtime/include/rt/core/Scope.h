@@ -4,6 +4,7 @@
 // it; once a scope is closed none of them is called again. Closing a scope
 // also ends the singletons made for it (rt/core/Singletons.h).
 #include <cstdint>
+#include <functional>
 
 namespace rt::scope {
 
@@ -13,6 +14,11 @@ Id open();
 void close(Id id);
 bool alive(Id id);
 Id current();
+
+// Called after each scope closes, once its singletons have ended (hosts give
+// memory back then). watch returns a handle for unwatch.
+std::uint64_t watch(std::function<void(Id)> closed);
+void unwatch(std::uint64_t handle);
 
 class Guard {
  public:

@@ -7,7 +7,8 @@
 namespace rt::host {
 
 struct AppOptions {
-  bool headless = false;
+  bool headless = false;                // the virtual clock (a script or a screenshot implies it)
+  bool window = false;                  // --window: that run shown in a window
   int width = 1024, height = 768;      // stage (and first window) size
   std::string profile = "android";     // device profile name
   std::string resources;               // the resource root (lib2)

@@ -13,11 +13,20 @@
 // its sockets, so loads from a local server arrive within a few frames. The
 // system browser is not opened: each address is recorded in the call log as
 // "browser.open url=ADDRESS".
+//
+// Freed memory goes back to the system (MemoryRelease): a game's end is
+// followed by a trim of the heap.
+//
+// A window may show the run (SdlHost over this host): it is handed every
+// frame's damaged regions, and every play is echoed to its own sound backend.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/audio/HeadlessAudio.h"
+#include "rt/host/MemoryRelease.h"
 #include "rt/render/CairoRenderer.h"
 #include "rt/time/Runtime.h"
 
@@ -59,12 +68,20 @@ class HeadlessHost {
   bool screenshot(const std::string& path);
   // Render every frame as a window host does (off by default: faster).
   void setRenderEveryFrame(bool on);
+  // Renders every frame and hands show the damaged regions (empty when
+  // nothing changed); a screenshot's whole stage too. Null: no longer shown.
+  using Presenter = std::function<void(const std::vector<Rectangle>& damage)>;
+  void setPresenter(Presenter show);
 
   bool exitRequested() const;
   int exitCode() const;
 
  private:
   void input(std::function<void()> fn);
+  void frame();
+  bool renderEveryFrame_ = false;
+  Presenter presenter_;
+  MemoryRelease memory_;
   std::unique_ptr<HeadlessAudio> audio_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<CairoRenderer> renderer_;

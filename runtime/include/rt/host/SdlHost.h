@@ -3,7 +3,14 @@
 // letterbox bands, pointer and keys mapped to stage pixels, focus as
 // activate / deactivate, closing the window as the exiting notice. The loop
 // runs the frames due in real time and presents only when something was
-// redrawn (or the window needs it).
+// redrawn (or the window needs it), the damaged areas only. Freed memory goes
+// back to the system (MemoryRelease).
+//
+// Over a HeadlessHost the window shows that host's run instead: its virtual
+// clock drives the app (scripts, tests), each frame it draws is presented
+// here, and its sounds also play through SDL_mixer. The window's own input
+// is dropped then.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +18,8 @@
 #include "rt/time/Runtime.h"
 
 namespace rt::host {
+
+class HeadlessHost;
 
 class SdlHost {
  public:
@@ -21,6 +30,8 @@ class SdlHost {
   };
 
   explicit SdlHost(const Options& o);
+  // A window over clock, which must outlive it (the stage size is clock's).
+  SdlHost(const Options& o, HeadlessHost& clock);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -32,8 +43,15 @@ class SdlHost {
   Stage& stage() { return runtime().stage(); }
 
   // Runs until the app exits or the window is closed (or, when maxMs >= 0,
-  // that many real milliseconds passed); the exit code.
+  // that many real milliseconds passed); the exit code. Not over a HeadlessHost.
   int run(std::int64_t maxMs = -1);
+
+  // How frames reach the window: "texture" (an SDL renderer, where a GPU
+  // draws) or "surface" (copied into the window's surface, no GL).
+  const char* presentation() const;
+  // Bytes of sound held by the window's sound backend: now, and the most at once.
+  std::size_t soundBytes() const;
+  std::size_t soundPeakBytes() const;
 
  private:
   struct Impl;
