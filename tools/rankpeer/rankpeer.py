@@ -3,6 +3,7 @@
 for trying the app: registration, login, score upload and boards.
 
     python3 tools/rankpeer/rankpeer.py [--port N] [--db FILE] [--key-file FILE]
+                                       [--read-timeout S] [--test-control]
 
 It listens on 127.0.0.1 (port 0: a free one) and prints one line,
 "rankpeer listening on http://127.0.0.1:PORT/api/Test.php", then serves
@@ -12,32 +13,56 @@ PBKDF2 hashes and never printed or logged. The store is SQLite (in memory
 unless --db), reached only through parameterised statements.
 
 POST <path>: one form field "content", Base64 DES ciphertext of a JSON request.
-The reply is one line of Base64 DES ciphertext of the JSON reply.
+The reply is one line of Base64 DES ciphertext of the JSON reply. A request
+whose members cannot be used (a text that is no Unicode, a number that is not
+finite or beyond 64 bits) gets the protocol's error reply; what is not the
+protocol at all (no readable envelope, a bad Content-Length, JSON that cannot
+be read) gets HTTP 400. Nothing a client sends ends in a traceback. A
+connection that sends nothing for --read-timeout seconds (default 10) is closed.
 
-Control, for tests (JSON bodies, plain JSON replies):
-  POST /_control {"fault": NAME, "count": N}   the next N replies (default 1) take
-       the fault: hold, empty, garbage, json_text, trailing_lf, two_line,
-       escaped, no_kid, no_myrank, state_text, not_object, status500
+Control, for tests, only with --test-control (else these paths answer 404);
+JSON bodies, plain JSON replies:
+  POST /_control {"fault": NAME, "count": N}   the next N replies (default 1, at most
+       100; at most 1000 waiting in all) take the fault: hold, empty, garbage,
+       json_text, trailing_lf, two_line, escaped, no_kid, no_myrank, state_text,
+       not_object, status500, and the hostile bodies bomb (gzip that inflates to
+       1 GiB), huge (100 MB with its length), endless (chunked, until the client
+       stops taking it)
   POST /_control {"release": true}             sends the held replies
   POST /_control {"reset": true}               empties the store, faults and log
-  GET  /_control/requests                      the requests received (passwords masked)
+  GET  /_control/requests                      the last requests received (passwords
+                                               masked; --log-limit, default 1000; kept
+                                               only with --test-control)
+  GET  /_control/held                          {"held": N}: the replies held now
 """
 import argparse
+import collections
 import hashlib
 import hmac
 import json
+import math
 import os
+import re
 import secrets
 import sqlite3
+import struct
 import sys
 import threading
 import urllib.parse
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import des  # noqa: E402
 
 HASH_ROUNDS = 20000
+MAX_BODY = 1 << 20            # of a request
+FAULT_COUNT_MAX = 100         # replies one fault call may take
+FAULTS_WAITING_MAX = 1000
+INT_MIN, INT_MAX = -(1 << 63), (1 << 63) - 1
+FAULTS = ("hold", "empty", "garbage", "json_text", "trailing_lf", "two_line", "escaped", "no_kid",
+          "no_myrank", "state_text", "not_object", "status500", "bomb", "huge", "endless")
+HOSTILE_CHUNK = 64 << 10
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS users (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -55,6 +80,62 @@ CREATE TABLE IF NOT EXISTS scores (
 CREATE TABLE IF NOT EXISTS saves (
   user INTEGER NOT NULL, slot INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY (user, slot));
 """
+
+
+def whole(value):
+    """The value when it is a whole number of 64 bits at most, else None."""
+    if isinstance(value, int) and not isinstance(value, bool) and INT_MIN <= value <= INT_MAX:
+        return value
+    return None
+
+
+def usable(value):
+    """Whether every text in the value is Unicode that UTF-8 can hold and every number is finite."""
+    stack = [value]
+    while stack:
+        v = stack.pop()
+        if isinstance(v, str):
+            try:
+                v.encode("utf-8")
+            except UnicodeEncodeError:
+                return False
+        elif isinstance(v, float):
+            if not math.isfinite(v):
+                return False
+        elif isinstance(v, dict):
+            stack.extend(v.keys())
+            stack.extend(v.values())
+        elif isinstance(v, list):
+            stack.extend(v)
+    return True
+
+
+def read_json(raw):
+    """The JSON value of UTF-8 bytes, or None when they are no JSON that can be read."""
+    try:
+        return json.loads(raw.decode("utf-8"))
+    except (UnicodeDecodeError, ValueError, RecursionError):
+        return None
+
+
+_bomb = None
+
+
+def bomb_body():
+    """1 GiB of zeros as gzip, some 1 MB: after a full flush each MiB of zeros
+    compresses to the same bytes, so one is compressed and repeated."""
+    global _bomb
+    if _bomb is None:
+        mib = bytes(1 << 20)
+        z = zlib.compressobj(9, zlib.DEFLATED, 31)
+        first = z.compress(mib) + z.flush(zlib.Z_FULL_FLUSH)
+        again = z.compress(mib) + z.flush(zlib.Z_FULL_FLUSH)
+        crc = 0
+        for _ in range(1024):
+            crc = zlib.crc32(mib, crc)
+        last = b"\x03\x00"  # an empty last block
+        _bomb = first + again * 1023 + last + struct.pack("<II", crc, (1 << 30) & 0xFFFFFFFF)
+    return _bomb
 
 
 def password_hash(password, salt):
@@ -133,13 +214,14 @@ class Store:
 
 
 class Peer:
-    def __init__(self, store, key_text):
+    def __init__(self, store, key_text, log_limit=1000):
         self.store = store
         self.key = key_text
         self.cond = threading.Condition()
         self.faults = []          # one name per coming reply
         self.released = 0         # generation of the last release
-        self.log = []
+        self.held = 0             # replies held now
+        self.log = collections.deque(maxlen=log_limit)
 
     # -- requests ------------------------------------------------------
     def entry(self, rank, row, breaking=None):
@@ -155,10 +237,12 @@ class Peer:
         return -1, None
 
     def handle(self, req):
-        t = req.get("type")
-        err = lambda code: {"state": 1, "type": t, "error": code}  # noqa: E731
+        t = whole(req.get("type"))
+        err = lambda code: {"state": 1, "type": t if t is not None else 0, "error": code}  # noqa: E731
         text = lambda k: req.get(k) if isinstance(req.get(k), str) else ""  # noqa: E731
-        number = lambda k: req.get(k) if isinstance(req.get(k), int) and not isinstance(req.get(k), bool) else None  # noqa: E731,E501
+        number = lambda k: whole(req.get(k))  # noqa: E731
+        if not usable(req):
+            return err(1003)
         if t == 1:
             u = self.store.add_user(text("username"), text("passworld"), text("playername"))
             if u is None:
@@ -176,9 +260,11 @@ class Peer:
             return err(12001)
         if t == 3:
             board, score = number("id"), req.get("score")
-            if board is None or not isinstance(score, (int, float)) or isinstance(score, bool):
+            if isinstance(score, float):
+                score = whole(int(score)) if math.isfinite(score) else None
+            if board is None or whole(score) is None:
                 return err(11000)
-            breaking = self.store.upload(board, user["id"], int(score), bool(req.get("override")))
+            breaking = self.store.upload(board, user["id"], score, bool(req.get("override")))
             rows = self.store.board(board)
             i, mine = self.own(rows, user)
             mine["isBreaking"] = breaking
@@ -248,12 +334,26 @@ class Peer:
     def hold(self):
         with self.cond:
             gen = self.released
+            self.held += 1
             self.cond.wait_for(lambda: self.released != gen, timeout=60)
+            self.held -= 1
+
+    def add_faults(self, name, count):
+        """False when the name is unknown, the count no whole number from 1 to the
+        limit, or the faults waiting would pass theirs."""
+        if name not in FAULTS or whole(count) is None or not 1 <= count <= FAULT_COUNT_MAX:
+            return False
+        with self.cond:
+            if len(self.faults) + count > FAULTS_WAITING_MAX:
+                return False
+            self.faults.extend([name] * count)
+        return True
 
 
-def make_handler(peer, path):
+def make_handler(peer, path, read_timeout, control):
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
+        timeout = read_timeout  # per connection: a half-sent request holds its thread no longer
 
         def log_message(self, *args):  # requests carry passwords: nothing is logged
             pass
@@ -263,66 +363,118 @@ def make_handler(peer, path):
             self.send_response(status)
             self.send_header("Content-Type", kind)
             self.send_header("Content-Length", str(len(data)))
+            if status >= 400:
+                self.close_connection = True  # what follows a bad request cannot be trusted
+                self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(data)
 
         def read_body(self):
-            n = int(self.headers.get("Content-Length") or 0)
-            if n < 0 or n > 1 << 20:
-                return None
-            return self.rfile.read(n)
+            """The body, or the HTTP status that refuses it."""
+            if self.headers.get("Transfer-Encoding"):
+                return 400
+            length = (self.headers.get("Content-Length") or "0").strip()
+            if not re.fullmatch(r"[0-9]{1,10}", length):
+                return 400
+            if int(length) > MAX_BODY:
+                return 413
+            return self.rfile.read(int(length))
+
+        def guarded(self, act):
+            try:
+                act()
+            except OSError:  # the client went or stalled past the read time-out
+                self.close_connection = True
+            except Exception as e:  # noqa: BLE001 -- no traceback: it could echo what was sent
+                print("rankpeer: a request failed (%s)" % type(e).__name__, file=sys.stderr, flush=True)
+                self.close_connection = True
+                try:
+                    self.send(500, "internal error")
+                except OSError:
+                    pass
 
         def do_GET(self):
-            if self.path == "/_control/requests":
-                with peer.cond:
-                    return self.send(200, json.dumps(peer.log, ensure_ascii=False), "application/json")
-            self.send(404, "not here")
+            self.guarded(self.get)
 
         def do_POST(self):
+            self.guarded(self.post)
+
+        def get(self):
+            if control and self.path == "/_control/requests":
+                with peer.cond:
+                    return self.send(200, json.dumps(list(peer.log), ensure_ascii=False), "application/json")
+            if control and self.path == "/_control/held":
+                with peer.cond:
+                    return self.send(200, json.dumps({"held": peer.held}), "application/json")
+            self.send(404, "not here")
+
+        def post(self):
             raw = self.read_body()
-            if raw is None:
-                return self.send(413, "too large")
-            if self.path == "/_control":
+            if isinstance(raw, int):
+                return self.send(raw, "bad request" if raw == 400 else "too large")
+            if control and self.path == "/_control":
                 return self.control(raw)
             if self.path != path:
                 return self.send(404, "not here")
             fields = urllib.parse.parse_qs(raw.decode("utf-8", "replace"), keep_blank_values=True)
             content = (fields.get("content") or [""])[0]
             plain = des.decipher(content, peer.key)
-            req = None
-            if plain is not None:
-                try:
-                    req = json.loads(plain.decode("utf-8"))
-                except (UnicodeDecodeError, ValueError):
-                    req = None
+            req = read_json(plain) if plain is not None else None
             if not isinstance(req, dict):
                 return self.send(400, "unreadable request")
-            masked = dict(req)
-            if "passworld" in masked:
-                masked["passworld"] = "***"
-            with peer.cond:
-                peer.log.append(masked)
             reply = peer.handle(req)
+            if control and usable(req):  # only the tests read the log
+                masked = dict(req)
+                if "passworld" in masked:
+                    masked["passworld"] = "***"
+                with peer.cond:
+                    peer.log.append(masked)
             fault = peer.take_fault()
             if fault == "hold":
                 peer.hold()
             if fault == "status500":
                 return self.send(500, "broken")
+            if fault in ("bomb", "huge", "endless"):
+                return self.hostile(fault)
             self.send(200, peer.body(reply, fault))
 
+        def hostile(self, fault):
+            """A body far beyond any reply, sent for as long as the client takes it."""
+            self.close_connection = True
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Connection", "close")
+            if fault == "huge":
+                size = 100 * 1000 * 1000
+                self.send_header("Content-Length", str(size))
+                self.end_headers()
+                block = b"x" * HOSTILE_CHUNK
+                for _ in range(0, size, len(block)):
+                    self.wfile.write(block)
+                return
+            self.send_header("Transfer-Encoding", "chunked")
+            if fault == "bomb":
+                self.send_header("Content-Encoding", "gzip")
+            self.end_headers()
+            body = bomb_body() if fault == "bomb" else b"x" * HOSTILE_CHUNK
+            for _ in range(1 if fault == "bomb" else (1 << 30) // HOSTILE_CHUNK):
+                for at in range(0, len(body), HOSTILE_CHUNK):
+                    piece = body[at:at + HOSTILE_CHUNK]
+                    self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+            self.wfile.write(b"0\r\n\r\n")
+
         def control(self, raw):
-            try:
-                cmd = json.loads(raw.decode("utf-8") or "{}")
-            except ValueError:
+            cmd = read_json(raw or b"{}")
+            if not isinstance(cmd, dict):
                 return self.send(400, "bad control")
+            if cmd.get("fault") is not None and not peer.add_faults(cmd["fault"], cmd.get("count", 1)):
+                return self.send(400, "bad fault")
             with peer.cond:
                 if cmd.get("reset"):
                     peer.faults.clear()
                     peer.log.clear()
                     peer.released += 1
                     peer.cond.notify_all()
-                if cmd.get("fault"):
-                    peer.faults.extend([cmd["fault"]] * int(cmd.get("count", 1)))
                 if cmd.get("release"):
                     peer.released += 1
                     peer.cond.notify_all()
@@ -333,22 +485,39 @@ def make_handler(peer, path):
     return Handler
 
 
+class Server(ThreadingHTTPServer):
+    request_queue_size = 64  # a class of children at once
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        kind = sys.exc_info()[0]
+        if kind is not None and issubclass(kind, OSError):
+            return  # the client went away
+        print("rankpeer: a connection failed (%s)" % getattr(kind, "__name__", "?"), file=sys.stderr, flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description="Local leaderboard service for Kelvara.")
     ap.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: a free one)")
     ap.add_argument("--db", default=":memory:", help="SQLite file of the store (default: in memory)")
     ap.add_argument("--key-file", help="file holding the key text (default $RANKPEER_KEY or the app's default)")
     ap.add_argument("--path", default="/api/Test.php", help="the service's path")
+    ap.add_argument("--read-timeout", type=float, default=10.0,
+                    help="seconds a connection may send nothing before it is closed (default 10)")
+    ap.add_argument("--log-limit", type=int, default=1000, help="requests the control log keeps (default 1000)")
+    ap.add_argument("--test-control", action="store_true",
+                    help="answer the control switches of the tests under /_control (never on a shared machine)")
     a = ap.parse_args()
+    if a.read_timeout <= 0 or a.log_limit < 1:
+        sys.exit("rankpeer: --read-timeout and --log-limit must be above 0")
     key = os.environ.get("RANKPEER_KEY", "27093402")
     if a.key_file:
         with open(a.key_file, encoding="utf-8") as f:
             key = f.read().rstrip("\r\n")
     if not key:
         sys.exit("rankpeer: the key text is empty")
-    peer = Peer(Store(a.db), key)
-    server = ThreadingHTTPServer(("127.0.0.1", a.port), make_handler(peer, a.path))
-    server.daemon_threads = True
+    peer = Peer(Store(a.db), key, a.log_limit)
+    server = Server(("127.0.0.1", a.port), make_handler(peer, a.path, a.read_timeout, a.test_control))
     print("rankpeer listening on http://127.0.0.1:%d%s" % (server.server_address[1], a.path), flush=True)
     try:
         server.serve_forever()

@@ -1,5 +1,6 @@
 #include "leaderboard/main/PostLoaderEx.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -111,7 +112,7 @@ void PostLoaderEx::send(Waiting w) {
   }
   pending_[number].http = rt::net::Http::postForm(
       w.url, {{"content", *content}}, [this, number](const rt::net::HttpReply& r) { onReply(number, r); },
-      w.timeOut + 1000);
+      std::max(w.timeOut + 1000, TRANSFER_BACKSTOP_MS), MAX_REPLY_BYTES);
 }
 
 PostLoaderEx::Parsed PostLoaderEx::parseBody(const std::string& body, const std::string& keyText) {

@@ -34,6 +34,11 @@ std::string replace(const std::string& text, const std::string& search, const st
 class PostLoaderEx {
  public:
   static constexpr int DEFAULT_TIMEOUT = 5000;
+  // A reply is a few KB; a bigger body (after inflating) fails as a transfer error.
+  static constexpr std::size_t MAX_REPLY_BYTES = 1u << 20;
+  // The transfer's own real-time limit only ends an exchange whose time-out
+  // cannot run (a clock that stands still); the time-out is the timer's.
+  static constexpr int TRANSFER_BACKSTOP_MS = 60000;
 
   static PostLoaderEx& instance();
   static bool exists();

@@ -94,7 +94,7 @@ void ImageLoader::start(const std::string& url, const std::string& spareUrl) {
       [self](const rt::net::PictureResult& r) {
         if (rt::Ref<ImageLoader> l = self.lock()) l->onLoaded(r);
       },
-      limits(), TIME_OUT_MS * 2);
+      limits(), TRANSFER_BACKSTOP_MS);
   delay_ = rt::setTimeout(
       [self] {
         if (rt::Ref<ImageLoader> l = self.lock()) l->onTimeOut();

@@ -21,6 +21,9 @@ class ImageLoader : public shell::com::display::ui::UIBase {
   static constexpr const char* CHANGE = "change";
   static constexpr const char* CLOSE = "close";
   static constexpr int TIME_OUT_MS = 5000;
+  // The download's own real-time limit only ends a load whose time-out cannot
+  // run (a clock that stands still).
+  static constexpr int TRANSFER_BACKSTOP_MS = 60000;
   // What one download may bring: its bytes and its size in pixels.
   static rt::net::PictureLimits limits();
   // Decoded pixels the cache keeps at most by default.

@@ -123,7 +123,7 @@ class AllGames : public testkit::AppFixture {
     leaderboard::main::RankLib::instance().register_("kid@x.com", "abcd1234", "Kid",
                                                     [&](const leaderboard::s::SRegister& r) { kid = r.Kid.value_or(""); });
     for (int i = 0; i < 400 && kid.empty(); ++i) {
-      rt::net::Http::waitForActivity(20);
+      rt::net::Http::awaitReplies(rt::host::HeadlessHost::NET_SAFETY_MS);
       h->stepFrame();
     }
     ASSERT_FALSE(kid.empty()) << "registered";

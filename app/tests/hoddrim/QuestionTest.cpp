@@ -1,6 +1,8 @@
 // The question cell: questions parsed from unit files, the loader on the
 // sample library and on broken files, and the question box reached through a
 // cell of type 6 that a test puts on the road (no board holds one).
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "HoddrimTest.h"
@@ -15,6 +17,7 @@
 #include "games/hoddrim/scene/SceneSelectMap.h"
 #include "rt/codec/Xml.h"
 #include "rt/io/Files.h"
+#include "testkit/TempFolder.h"
 
 namespace hdmtest {
 namespace {
@@ -152,6 +155,48 @@ TEST_F(QuestionTest, LoadsThatFindNoQuestionEndOnceInTheFailure) {
     EXPECT_EQ(load(), "fail");
     EXPECT_TRUE(GameSingleton::I()->queList.empty());
   }
+}
+
+// A catalogue or a unit past the size of a text file is not read at all: it
+// fails as an unreadable one does, however good the XML in it.
+TEST_F(QuestionTest, AnOversizedUnitOrCatalogueFailsLikeAnUnreadableOne) {
+  const std::filesystem::path root = testkit::tempFolder("kelvara-hoddrim");
+  const std::string padding = "<!--" + std::string(rt::io::MAX_TEXT_BYTES, ' ') + "-->";
+  const std::string good = R"(<root><que><q ans="1">题</q><a1>甲</a1><a2>乙</a2></que></root>)";
+  auto write = [&](const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel, std::ios::binary) << text;
+  };
+  auto catalogue = [](const std::string& units) {
+    return R"(<catalogue><version a="v"><subject a="s"><grade a="g"><term a="t">)" + units +
+           "</term></grade></subject></version></catalogue>";
+  };
+  struct Case {
+    const char* what;
+    std::string list;  // the catalogue
+    const char* result;
+    std::size_t questions;
+  } cases[] = {
+      {"an oversized unit alone", catalogue(R"(<unit enName="BIG">大</unit>)"), "fail", 0},
+      {"an unreadable unit alone", catalogue(R"(<unit enName="BAD">坏</unit>)"), "fail", 0},
+      {"an oversized unit beside a good one", catalogue(R"(<unit enName="BIG">大</unit><unit enName="GOOD">好</unit>)"),
+       "ok", 1},
+      {"an oversized catalogue", catalogue(R"(<unit enName="GOOD">好</unit>)") + padding, "fail", 0},
+  };
+  write("que/list/v/s/g/t/GOOD.xml", good);
+  write("que/list/v/s/g/t/BIG.xml", good + padding);
+  write("que/list/v/s/g/t/BAD.xml", "<root><que>");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    rt::io::setRoot(rt::io::Root::Install, root.string());
+    write("que/list/list.xml", c.list);
+    launch("que/", {1, 1, 1, 1});
+    EXPECT_EQ(load(), c.result);
+    EXPECT_EQ(GameSingleton::I()->queList.size(), c.questions);
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(QuestionTest, TheBoardChoiceHoldsWhatALoadLeadsTo) {

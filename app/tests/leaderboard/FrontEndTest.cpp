@@ -284,6 +284,33 @@ TEST_F(FrontEnd, ATimeOutShowsItsTipAndTakesTheIndicatorDown) {
   peer.release();
 }
 
+// A hostile service: gzip that inflates to 1 GiB, 100 MB of plain text, a
+// chunked body without end. Each exchange ends once its reply passes the
+// transport's limit, as any failed exchange does (the first row): the tip, a
+// board without rows, nothing kept.
+TEST_F(FrontEnd, AFarTooLargeReplyEndsAsAFailedExchange) {
+  using leaderboard::main::PostLoaderEx;
+  writeKeyFile(R"({"kid":"K42"})");
+  start();
+  int board = 0;
+  for (const char* fault : {"status500", "bomb", "huge", "endless"}) {
+    SCOPED_TRACE(fault);
+    rt::net::Http::resetLargestBody();
+    peer.fault(fault);
+    m().getRanks(++board);
+    ASSERT_TRUE(pump([&] { return ui().loading == nullptr; }));
+    EXPECT_EQ(tip(), "未知错误");
+    auto* box = shown<BoxBoard>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->boardId(), board);
+    EXPECT_FALSE(box->listBoard->holdsResult()) << "no rows";
+    EXPECT_FALSE(PostLoaderEx::instance().isLoading);
+    EXPECT_EQ(rt::net::Http::active(), 0u);
+    EXPECT_LE(rt::net::Http::largestBody(), PostLoaderEx::MAX_REPLY_BYTES + (64u << 10)) << "kept at most the limit";
+  }
+  EXPECT_EQ(sent(4).size(), 4u);
+}
+
 TEST_F(FrontEnd, OverlaysTipsAndScale) {
   struct Size {
     int w, h;

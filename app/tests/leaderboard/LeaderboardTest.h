@@ -67,12 +67,16 @@ class StageTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(base, ec);
   }
-  // Frames run until pred holds, waiting for the network between them.
+  // Frames run until pred holds; before each, the exchanges in flight end
+  // (a minute of real time in all is only a safety limit), so the virtual
+  // clock never runs ahead of a reply however slow the machine is.
   bool pump(const std::function<bool()>& pred, int maxFrames = 400) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < until; ++i) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < maxFrames; ++i) {
       if (pred()) return true;
-      rt::net::Http::waitForActivity(20);
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      rt::net::Http::awaitReplies(int(left.count()));
       host->stepFrame();
     }
     return pred();

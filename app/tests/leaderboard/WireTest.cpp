@@ -25,6 +25,15 @@ class Wire : public RankTest {
     RankLib::instance().init(std::nullopt, 60000);
   }
   RankLib& lib() { return RankLib::instance(); }
+  // Moves the exchanges on until the service holds n replies (a minute at most).
+  bool awaitHeld(int n) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (peer.held() != n) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      rt::net::Http::awaitReplies(5);
+    }
+    return true;
+  }
 };
 
 TEST_F(Wire, RegisterLoginUploadAndBoards) {
@@ -187,6 +196,7 @@ class Faults : public Wire, public ::testing::WithParamInterface<FaultCase> {};
 TEST_P(Faults, EachBodyEndsAsItShould) {
   const FaultCase& c = GetParam();
   registerPlayer("ann@x.com", "Ann");
+  rt::net::Http::resetLargestBody();
   peer.fault(c.fault);
   std::optional<SError> e;
   std::optional<SRanks> ok;
@@ -194,6 +204,7 @@ TEST_P(Faults, EachBodyEndsAsItShould) {
   t.errorFun = [&](const SError& x) { e = x; };
   lib().getRanks(60001, 1, 20, [&](const SRanks& r) { ok = r; }, t);
   pump([&] { return e || ok; });
+  EXPECT_LE(rt::net::Http::largestBody(), PostLoaderEx::MAX_REPLY_BYTES + (64u << 10)) << "no reply kept past the limit";
   if (c.state == 0) {
     ASSERT_TRUE(ok) << (e ? e->error.toText() : "");
     return;
@@ -216,7 +227,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::Values(
     FaultCase{"garbage", -2, "<html>not a reply</html>"},
     FaultCase{"json_text", -2, "oops"},
     FaultCase{"not_object", -2, "[]"},
-    FaultCase{"status500", -1, "*"}));
+    FaultCase{"status500", -1, "*"},
+    FaultCase{"bomb", -1, "*"},
+    FaultCase{"huge", -1, "*"},
+    FaultCase{"endless", -1, "*"}));
 
 TEST_F(Wire, ALoginReplyWithoutAKeyIdIsNoSuccess) {
   registerPlayer("ann@x.com", "Ann");
@@ -262,7 +276,8 @@ TEST_F(Wire, AHeldReplyTimesOutOnceAndItsLateReplyChangesNothing) {
   };
   t.errorFun = [&](const SError&) { ++errors; };
   lib().getRanks(60001, 1, 20, [&](const SRanks&) { ++replies; }, t);
-  // The virtual clock runs far faster than real time; the reply stays held.
+  ASSERT_TRUE(awaitHeld(1)) << "the service holds the reply";
+  // The clock runs on without waiting for the network; the reply stays held.
   while (rt::getTimer() - sentAt < 6000) host->stepFrame();
   EXPECT_EQ(timeouts, 1);
   EXPECT_NEAR(static_cast<double>(firedAt - sentAt), 5000, 100);
@@ -272,11 +287,9 @@ TEST_F(Wire, AHeldReplyTimesOutOnceAndItsLateReplyChangesNothing) {
   int next = 0;
   lib().getRanks(60001, 1, 20, [&](const SRanks&) { ++next; });
   peer.release();
-  pump([&] { return next == 1; });
-  for (int i = 0; i < 10; ++i) {
-    rt::net::Http::waitForActivity(10);
-    host->stepFrame();
-  }
+  ASSERT_TRUE(pump([&] { return next == 1; }));
+  ASSERT_TRUE(awaitHeld(0)) << "the held reply went out";
+  pump([] { return false; }, 10);
   EXPECT_EQ(next, 1);
   EXPECT_EQ(replies, 0);
   EXPECT_EQ(errors, 0);

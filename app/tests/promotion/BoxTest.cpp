@@ -215,13 +215,14 @@ TEST_F(Box, AHeldPictureTimesOutAndIsNeverShown) {
   const std::string held = unique("/hold");
   start("0||Slow||" + held);
   spread().show(0, true);
-  host->advance(4900);
+  // The clock runs on without waiting for the held picture.
+  host->runtime().advance(4900);
   EXPECT_TRUE(spread().showing());
   ASSERT_TRUE(spread().box());
   EXPECT_FALSE(spread().box()->visible()) << "hidden while the picture loads";
   EXPECT_TRUE(blocker());
   EXPECT_EQ(count(SpreadEvent::LOAD_IMAGE_ERROR), 0);
-  host->advance(200);
+  host->runtime().advance(200);
   EXPECT_EQ(count(SpreadEvent::LOAD_IMAGE_ERROR), 1);
   EXPECT_FALSE(spread().showing());
   EXPECT_EQ(host->stage().numChildren(), 0);

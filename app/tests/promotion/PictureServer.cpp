@@ -36,10 +36,10 @@ PictureServer::PictureServer() {
   ::close(in[0]);
   ::close(out[1]);
   stdin_ = in[1];
-  // "PORT <n>\n" within 10 s.
+  // "PORT <n>\n" (a minute at most).
   std::string line;
   pollfd p{out[0], POLLIN, 0};
-  while (pid_ > 0 && line.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0) {
+  while (pid_ > 0 && line.find('\n') == std::string::npos && ::poll(&p, 1, 60000) > 0) {
     char buf[64];
     ssize_t n = ::read(out[0], buf, sizeof buf);
     if (n <= 0) break;

@@ -37,7 +37,7 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::advance(std::int64_t ms) {
   const std::int64_t end = runtime_->now() + (ms > 0 ? ms : 0);
   while (runtime_->now() < end) {
-    if (net::Http::active() > 0) net::Http::waitForActivity(NET_WAIT_MS);
+    if (net::Http::active() > 0) net::Http::awaitReplies(NET_SAFETY_MS);
     std::int64_t step = std::min(end, runtime_->nextFrameTime()) - runtime_->now();
     runtime_->advance(step > 0 ? step : 1);  // one frame at most, then the network again
   }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@ struct Transfer {
   std::string postData;
   std::string body;
   std::size_t maxBytes = 0;
+  std::size_t received = 0;
   bool tooLarge = false;
   Http::Done done;
   scope::Id scope = 0;  // the caller's; its callback runs inside it, or not once it is closed
@@ -31,6 +34,7 @@ struct State {
   RequestId nextId = 1;
   std::map<RequestId, std::unique_ptr<Transfer>> transfers;
   PollGuard* pendingPoll = nullptr;  // the posted poll that has not run yet
+  std::size_t largestBody = 0;
 };
 
 // Never destroyed: a posted poll may outlive static destruction order.
@@ -66,10 +70,15 @@ void ensurePoll() {
   });
 }
 
+// Gets the body after inflating, a buffer at a time, so the limit holds
+// however small the compressed form is.
 std::size_t onData(char* p, std::size_t size, std::size_t n, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::size_t len = size * n;
-  if (t->maxBytes && t->body.size() + len > t->maxBytes) {
+  t->received += len;
+  State& s = state();
+  s.largestBody = std::max(s.largestBody, t->received);
+  if (t->body.size() + len > t->maxBytes) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
@@ -83,6 +92,7 @@ HttpReply replyOf(Transfer& t, CURLcode rc) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = int(status);
   r.text = std::move(t.body);
+  r.received = t.received;
   auto detail = [&] { return std::string(t.errbuf[0] ? t.errbuf : curl_easy_strerror(rc)); };
   if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
     r.errorKind = HttpError::TooLarge;
@@ -141,7 +151,7 @@ RequestId start(const std::string& url, const std::string* postData, Http::Done 
   auto t = std::make_unique<Transfer>();
   t->id = s.nextId++;
   t->done = std::move(done);
-  t->maxBytes = maxBytes;
+  t->maxBytes = maxBytes ? maxBytes : Http::DEFAULT_MAX_BYTES;
   t->scope = scope::current();
   t->easy = curl_easy_init();
   CURL* e = t->easy;
@@ -159,7 +169,7 @@ RequestId start(const std::string& url, const std::string* postData, Http::Done 
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  if (maxBytes) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBytes));  // refused early by its length
   if (postData) {
     t->postData = *postData;
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -175,9 +185,10 @@ RequestId start(const std::string& url, const std::string* postData, Http::Done 
 
 }  // namespace
 
-RequestId Http::postForm(const std::string& url, const FormFields& fields, Done done, int timeoutMs) {
+RequestId Http::postForm(const std::string& url, const FormFields& fields, Done done, int timeoutMs,
+                         std::size_t maxBytes) {
   std::string body = formEncode(fields);
-  return start(url, &body, std::move(done), timeoutMs, 0);
+  return start(url, &body, std::move(done), timeoutMs, maxBytes);
 }
 
 RequestId Http::get(const std::string& url, Done done, int timeoutMs, std::size_t maxBytes) {
@@ -207,6 +218,23 @@ void Http::waitForActivity(int maxMs) {
   int fds = 0;
   curl_multi_poll(s.multi, nullptr, 0, maxMs, &fds);
 }
+
+bool Http::awaitReplies(int maxMs) {
+  State& s = state();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs > 0 ? maxMs : 0);
+  for (;;) {
+    int running = 0;
+    curl_multi_perform(s.multi, &running);  // ended ones wait in the message queue for the poll
+    if (running == 0) return true;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return false;
+    int fds = 0;
+    curl_multi_poll(s.multi, nullptr, 0, int(std::min<long long>(left, 100)), &fds);
+  }
+}
+
+std::size_t Http::largestBody() { return state().largestBody; }
+void Http::resetLargestBody() { state().largestBody = 0; }
 
 std::string Http::urlEncode(std::string_view in) {
   static const char* hex = "0123456789ABCDEF";

@@ -3,7 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
+#include <utility>
 
 #include "TestServer.h"
 #include "rt/codec/Jpeg.h"
@@ -20,16 +23,18 @@ class Http_ : public ::testing::Test {
  protected:
   void TearDown() override { Http::cancelAll(); }
 
-  // Runs frames until cond holds (at most 10 s of real time for the network).
+  // Runs frames until cond holds, each once the exchanges in flight have
+  // ended; a minute of real time in all is only a safety limit.
   template <class F>
   bool pump(F cond) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!cond()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      Http::awaitReplies(int(left.count()));
       inFrame_ = true;
       runtime_.stepFrame();
       inFrame_ = false;
-      Http::waitForActivity(10);
     }
     return true;
   }
@@ -111,25 +116,32 @@ TEST_F(Http_, ErrorsAreSignalled) {
 }
 
 TEST_F(Http_, CancelledExchangeNeverCallsBack) {
-  server_.route("/slow", [this](const TestRequest&) {
+  std::atomic<bool> answered{false};
+  server_.route("/slow", [&](const TestRequest&) {
     server_.nap(300);
+    answered = true;
     return TestServer::reply(200, "late");
   });
   server_.route("/quick", [](const TestRequest&) { return TestServer::reply(200, "quick"); });
   bool cancelledCalled = false;
   std::string quick;
   RequestId slow = Http::get(server_.url("/slow"), [&](const HttpReply&) { cancelledCalled = true; });
+  auto safety = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (server_.requests().empty() && std::chrono::steady_clock::now() < safety) Http::awaitReplies(5);
+  ASSERT_EQ(server_.requests().size(), 1u) << "the server has the slow one";
   Http::get(server_.url("/quick"), [&](const HttpReply& r) { quick = r.text; });
   runtime_.stepFrame();
   Http::cancel(slow);
   Http::cancel(slow);  // twice is harmless
   ASSERT_TRUE(pump([&] { return !quick.empty(); }));
   EXPECT_EQ(quick, "quick");
-  // Keep the frames going past the moment the server answers the slow one.
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  while (std::chrono::steady_clock::now() < end) {
+  // Frames go on past the moment the server answers the slow one.
+  while (!answered && std::chrono::steady_clock::now() < safety)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(answered);
+  for (int i = 0; i < 5; ++i) {
+    Http::awaitReplies(100);
     runtime_.stepFrame();
-    Http::waitForActivity(10);
   }
   EXPECT_FALSE(cancelledCalled);
   EXPECT_EQ(Http::active(), 0u);
@@ -145,6 +157,115 @@ TEST_F(Http_, CallbackMayStartTheNextExchange) {
   Http::get(server_.url("/n?0"), next);
   ASSERT_TRUE(pump([&] { return seen.size() == 3; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"/n?0", "/n?1", "/n?2"}));
+}
+
+// ---- replies past their limit ----
+
+// A gzip body of zeros that never ends: one fixed-code deflate block of a
+// literal 0 and then copies of 258 bytes at distance 1, some 160 times
+// smaller than what it inflates to.
+class ZeroBomb {
+ public:
+  std::string start() {
+    put(0, 1);     // not the last block
+    put(1, 2);     // fixed codes
+    code(0x30, 8);  // literal 0
+    return std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + bytes();
+  }
+  std::string next(std::size_t copies) {
+    for (std::size_t i = 0; i < copies; ++i) {
+      code(0xC5, 8);  // length 258
+      code(0, 5);     // distance 1
+    }
+    return bytes();
+  }
+
+ private:
+  void put(unsigned v, int n) {
+    acc_ |= std::uint32_t(v) << bits_;
+    for (bits_ += n; bits_ >= 8; bits_ -= 8, acc_ >>= 8) out_ += char(acc_ & 0xFF);
+  }
+  void code(unsigned c, int n) {  // Huffman codes go most significant bit first
+    unsigned r = 0;
+    for (int i = 0; i < n; ++i) r |= ((c >> i) & 1u) << (n - 1 - i);
+    put(r, n);
+  }
+  std::string bytes() { return std::exchange(out_, {}); }
+  std::string out_;  // whole bytes written
+  std::uint32_t acc_ = 0;
+  int bits_ = 0;
+};
+
+TEST_F(Http_, AReplyPastItsLimitEndsAsSoonAsItPassesIt) {
+  constexpr std::size_t LIMIT = 1u << 20, SLACK = 64u << 10;  // slack: one buffer of the transfer
+  const std::string chunk(64u << 10, 'x');
+  auto head = [](const std::string& fields) { return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + fields + "\r\n"; };
+  server_.stream("/bomb", [&](const TestRequest&, const TestServer::Send& send) {
+    ZeroBomb z;
+    if (!send(head("Content-Encoding: gzip\r\nConnection: close\r\n") + z.start())) return;
+    while (send(z.next(4096))) {
+    }
+  });
+  server_.stream("/huge", [&](const TestRequest&, const TestServer::Send& send) {
+    if (!send(head("Content-Length: 100000000\r\nConnection: close\r\n"))) return;
+    for (std::size_t n = 0; n < 100000000 && send(chunk); n += chunk.size()) {
+    }
+  });
+  server_.stream("/flood", [&](const TestRequest&, const TestServer::Send& send) {  // no length: until it closes
+    if (!send(head("Connection: close\r\n"))) return;
+    for (std::size_t n = 0; n < 100000000 && send(chunk); n += chunk.size()) {
+    }
+  });
+  server_.stream("/endless", [&](const TestRequest&, const TestServer::Send& send) {
+    if (!send(head("Transfer-Encoding: chunked\r\n"))) return;
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+    while (send(size + chunk + "\r\n")) {
+    }
+  });
+  const std::string full(LIMIT, 'n');
+  server_.route("/normal", [&](const TestRequest&) { return TestServer::reply(200, full); });
+  struct Case {
+    const char* path;
+    std::size_t limit;  // 0: none named
+    bool ok;
+    std::size_t atLeast, atMost;  // the body bytes the exchange took in
+  } cases[] = {
+      {"/normal", LIMIT, true, LIMIT, LIMIT},
+      {"/bomb", LIMIT, false, LIMIT, LIMIT + SLACK},  // counted inflated
+      {"/huge", LIMIT, false, 0, 0},                  // refused by its length
+      {"/flood", LIMIT, false, LIMIT - SLACK, LIMIT + SLACK},
+      {"/endless", LIMIT, false, LIMIT - SLACK, LIMIT + SLACK},
+      {"/endless", 0, false, Http::DEFAULT_MAX_BYTES - SLACK, Http::DEFAULT_MAX_BYTES + SLACK},
+  };
+  Http::resetLargestBody();
+  std::vector<std::optional<HttpReply>> got(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto done = [&, i](const HttpReply& r) { got[i] = r; };
+    if (cases[i].limit) Http::postForm(server_.url(cases[i].path), {{"a", "1"}}, done, 30000, cases[i].limit);
+    else Http::get(server_.url(cases[i].path), done);
+  }
+  ASSERT_TRUE(pump([&] {
+    for (auto& g : got)
+      if (!g) return false;
+    return true;
+  }));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const HttpReply& r = *got[i];
+    SCOPED_TRACE(std::string(c.path) + (c.limit ? "" : " (no limit named)"));
+    EXPECT_EQ(r.ok, c.ok) << r.error;
+    EXPECT_GE(r.received, c.atLeast);
+    EXPECT_LE(r.received, c.atMost);
+    if (c.ok) {
+      EXPECT_EQ(r.text.size(), LIMIT);
+    } else {
+      EXPECT_EQ(r.errorKind, HttpError::TooLarge) << r.error;
+      EXPECT_TRUE(r.text.empty()) << "nothing of a refused reply is kept";
+    }
+  }
+  EXPECT_LE(Http::largestBody(), Http::DEFAULT_MAX_BYTES + SLACK);
+  EXPECT_EQ(Http::active(), 0u);
 }
 
 TEST(HttpEncoding, UrlEncodeTable) {

@@ -35,6 +35,11 @@ void TestServer::route(const std::string& path, Handler h) {
   routes_[path] = std::move(h);
 }
 
+void TestServer::stream(const std::string& path, Streamer s) {
+  std::lock_guard lock(mu_);
+  streams_[path] = std::move(s);
+}
+
 std::string TestServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -68,6 +73,8 @@ void TestServer::acceptLoop() {
 void TestServer::serve(int fd) {
   timeval tv{5, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  timeval stall{60, 0};  // a client that neither reads nor closes
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &stall, sizeof stall);
   std::string in;
   char buf[4096];
   std::size_t headEnd;
@@ -95,19 +102,25 @@ void TestServer::serve(int fd) {
     r.body.append(buf, std::size_t(n));
   }
   Handler h;
+  Streamer st;
   {
     std::lock_guard lock(mu_);
     requests_.push_back(r);
     auto q = r.path.find('?');
-    auto it = routes_.find(r.path.substr(0, q));
-    if (it != routes_.end()) h = it->second;
+    std::string path = r.path.substr(0, q);
+    if (auto it = routes_.find(path); it != routes_.end()) h = it->second;
+    if (auto it = streams_.find(path); it != streams_.end()) st = it->second;
   }
-  std::string out = h ? h(r) : reply(404, "no such page");
-  std::size_t sent = 0;
-  while (sent < out.size()) {
-    ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    sent += std::size_t(n);
-  }
+  auto send = [this, fd](const std::string& out) {
+    for (std::size_t sent = 0; sent < out.size();) {
+      if (stop_) return false;
+      ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += std::size_t(n);
+    }
+    return true;
+  };
+  if (st) st(r, send);
+  else send(h ? h(r) : reply(404, "no such page"));
   ::close(fd);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port, for the tests.
 // One thread accepts, one thread serves each connection; every reply closes
-// its connection.
+// its connection. A streamed route writes its reply piece by piece for as
+// long as the client takes it.
 #include <atomic>
 #include <functional>
 #include <map>
@@ -18,11 +19,15 @@ class TestServer {
  public:
   // Returns the whole raw reply (status line, headers, body).
   using Handler = std::function<std::string(const TestRequest&)>;
+  // Sends bytes of the raw reply; false once the client has gone.
+  using Send = std::function<bool(const std::string&)>;
+  using Streamer = std::function<void(const TestRequest&, const Send&)>;
 
   TestServer();
   ~TestServer();
 
   void route(const std::string& path, Handler h);
+  void stream(const std::string& path, Streamer s);
   std::string url(const std::string& path) const;
   int port() const { return port_; }
   std::vector<TestRequest> requests();
@@ -39,6 +44,7 @@ class TestServer {
   std::atomic<bool> stop_{false};
   std::mutex mu_;
   std::map<std::string, Handler> routes_;
+  std::map<std::string, Streamer> streams_;
   std::vector<TestRequest> requests_;
   std::vector<std::thread> workers_;
   std::thread acceptor_;

@@ -16,7 +16,8 @@ LoadXML::LoadXML(const std::string& url, Result rHand, std::function<void()> fHa
                        return;
                      }
                      if (rHand) rHand(rt::codec::Xml::root(*doc), param);
-                   });
+                   },
+                   rt::io::MAX_TEXT_BYTES);
 }
 
 rt::Value XMLUtil::attributesToObject(const pugi::xml_node& xml) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reads an XML file of the installation folder: rHand(xml, param) with the
-// parsed document, or fHand() when the file cannot be read or is not XML.
+// parsed document, or fHand() when the file cannot be read, is larger than a
+// text file may be (rt::io::MAX_TEXT_BYTES) or is not XML.
 #include <functional>
 #include <string>
 

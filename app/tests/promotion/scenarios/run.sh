@@ -18,7 +18,7 @@ has() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
 hasnt() { ! grep -q -- "$2" "$1" || fail "$1 has: $2"; }
 i=0
 while ! grep -q '^PORT ' server.out 2>/dev/null; do
-  i=$((i + 1)); [ $i -le 100 ] || fail "the picture server did not start"; sleep 0.1
+  i=$((i + 1)); [ $i -le 600 ] || fail "the picture server did not start in a minute"; sleep 0.1
 done
 BASE="http://127.0.0.1:$(sed -n 's/^PORT //p' server.out)"
 

@@ -8,9 +8,11 @@
 // frame each (a press first moves the pointer there, as a finger does); tap
 // is a press and a release (two frames).
 //
-// The virtual clock runs ahead of the network: while an HTTP transfer is
-// active, advance() lets each frame wait up to NET_WAIT_MS of real time for
-// its sockets, so loads from a local server arrive within a few frames. The
+// The virtual clock never runs ahead of the network: while an HTTP transfer
+// is active, advance() waits before each frame until the exchanges have ended
+// (up to NET_SAFETY_MS of real time), so a reply from a local server arrives
+// on the next frame however slow the machine is. stepFrame() waits for
+// nothing: a test that holds a reply on purpose steps the clock past it. The
 // system browser is not opened: each address is recorded in the call log as
 // "browser.open url=ADDRESS".
 //
@@ -45,7 +47,7 @@ class HeadlessHost {
   HeadlessAudio& audio() { return *audio_; }
   CairoRenderer& renderer() { return *renderer_; }
 
-  static constexpr int NET_WAIT_MS = 10;
+  static constexpr int NET_SAFETY_MS = 60000;
   void advance(std::int64_t ms);
   void stepFrame() { runtime_->stepFrame(); }
   void stepFrames(int n);

@@ -10,6 +10,10 @@
 // Every callback runs on a later frame than the call that started it, also
 // for an unusable address, inside the rt::scope current at the call; it is
 // not called once that scope is closed. Only http and https are spoken (redirects too).
+//
+// No reply is unbounded: each exchange has a byte limit on its body, counted
+// after a compressed body is inflated, and ends with TooLarge as soon as the
+// body passes it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +39,7 @@ struct HttpReply {
   bool ok = false;
   int status = 0;    // HTTP status when one came, else 0
   std::string text;  // the reply body, as received
+  std::size_t received = 0;  // body bytes taken in (inflated), also of a refused reply
   HttpError errorKind = HttpError::None;
   std::string error;  // readable, when !ok
 };
@@ -43,12 +48,14 @@ class Http {
  public:
   using Done = std::function<void(const HttpReply&)>;
 
+  // The body limit of an exchange whose caller names none (or 0).
+  static constexpr std::size_t DEFAULT_MAX_BYTES = 8u << 20;
+
   // POST application/x-www-form-urlencoded, fields in the given order.
   static RequestId postForm(const std::string& url, const FormFields& fields, Done done,
-                            int timeoutMs = 30000);
-  // GET; maxBytes 0 means no limit.
+                            int timeoutMs = 30000, std::size_t maxBytes = DEFAULT_MAX_BYTES);
   static RequestId get(const std::string& url, Done done, int timeoutMs = 30000,
-                       std::size_t maxBytes = 0);
+                       std::size_t maxBytes = DEFAULT_MAX_BYTES);
 
   // Drops the exchange; its callback never runs. Unknown or finished ids are ignored.
   static void cancel(RequestId id);
@@ -58,6 +65,16 @@ class Http {
   // Blocks up to maxMs until a socket of an active transfer is ready; for
   // tests and the headless host, which run frames faster than the network.
   static void waitForActivity(int maxMs);
+  // Moves the active transfers on, blocking up to maxMs until every one of
+  // them has ended on the wire (their callbacks still run on the next frame);
+  // true when none is left running. For the headless host and tests, whose
+  // virtual clock must not run ahead of an exchange in flight.
+  static bool awaitReplies(int maxMs);
+
+  // The most body bytes one exchange has taken in since the start or the
+  // last reset; what the limits are checked by.
+  static std::size_t largestBody();
+  static void resetLargestBody();
 
   // Percent-encoding of a form value: A-Z a-z 0-9 - . _ ~ kept, all else %XX
   // (a space too, as %20).
