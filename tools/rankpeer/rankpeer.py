@@ -56,7 +56,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import des  # noqa: E402
 
 HASH_ROUNDS = 20000
-MAX_BODY = 1 << 20            # of a request
+MAX_BODY = 64 << 10           # of a request: the app sends under 1 KB, and the DES here is slow Python
 FAULT_COUNT_MAX = 100         # replies one fault call may take
 FAULTS_WAITING_MAX = 1000
 INT_MIN, INT_MAX = -(1 << 63), (1 << 63) - 1

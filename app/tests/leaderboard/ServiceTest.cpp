@@ -104,18 +104,23 @@ TEST_F(Service, BadInputGetsTheProtocolsErrorOrA400AndNeverATraceback) {
   struct Raw {
     const char* what;
     std::string request;
+    const char* status;
   } raw[] = {
-      {"Content-Length: abc", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\ncontent=x"},
-      {"Content-Length: -5", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\n"},
-      {"a chunked request", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
+      {"Content-Length: abc", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\ncontent=x", "400"},
+      {"Content-Length: -5", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\n", "400"},
+      {"a chunked request", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+      // Refused before a byte of it is read or deciphered.
+      {"a body past 64 KiB", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: 65537\r\n\r\n", "413"},
   };
   for (const Raw& c : raw) {
     std::string reply = Peer::raw(peer.port(), c.request);
-    EXPECT_EQ(reply.rfind("HTTP/1.0 400", 0) == 0 || reply.rfind("HTTP/1.1 400", 0) == 0, true) << c.what << ": " << reply;
+    EXPECT_TRUE(reply.rfind(std::string("HTTP/1.0 ") + c.status, 0) == 0 ||
+                reply.rfind(std::string("HTTP/1.1 ") + c.status, 0) == 0)
+        << c.what << ": " << reply;
   }
   EXPECT_EQ(call(peer.port(), R"({"type":4,"x":)" + nested(5000) + "}").status, 400) << "JSON nested 5,000 deep";
   const std::string controls[] = {
-      "[]", "\"reset\"", "5", "null", nested(50000), "{\"fault\":\"empty\",\"count\":\"x\"}",
+      "[]", "\"reset\"", "5", "null", nested(30000), "{\"fault\":\"empty\",\"count\":\"x\"}",
       "{\"fault\":\"empty\",\"count\":1.5}", "{\"fault\":\"empty\",\"count\":true}", "{\"fault\":\"empty\",\"count\":0}",
       "{\"fault\":\"empty\",\"count\":-3}", "{\"fault\":\"empty\",\"count\":" + huge + "}",
       "{\"fault\":\"empty\",\"count\":101}", "{\"fault\":\"no such fault\"}", "{\"fault\":[]}",
