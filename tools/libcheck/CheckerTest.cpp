@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Checker.h"
+#include "Inputs.h"
 #include "Render.h"
 #include "rt/assets/Library.h"
 #include "rt/time/Runtime.h"
@@ -115,6 +116,37 @@ TEST(Libcheck, ARunOfSymbolsAskedForByNameMayHaveHoles) {
     EXPECT_EQ(movie, c.movieHoles) << "with names: " << c.withNames;
     EXPECT_EQ(item, 1u) << "with names: " << c.withNames;
   }
+  fs::remove_all(dir);
+}
+
+TEST(Libcheck, AFolderBringsTheNamesListsBesideItsLibraries) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("libcheck-folder-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "game");
+  auto sprite = R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
+  {
+    std::ofstream lib(dir / "game" / "g.lib.json");
+    lib << R"({"prefix": "g", "symbols": {"g.movie1": )" << sprite << R"(, "g.movie7": )" << sprite << "}}";
+    std::ofstream names(dir / "game" / "g.names");
+    names << "# asked for by name\ng.movie1\ng.movie7\ng.absent\n";
+  }
+  // The list explains the run's holes and asks for one name no library has,
+  // whether it is found in the folder alone or also given with --names.
+  const bool alsoGiven[] = {false, true};
+  for (bool given : alsoGiven) {
+    libcheck::Inputs in;
+    if (given) in.addNames((dir / "game" / "g.names").string());
+    ASSERT_TRUE(in.add(dir.string()));
+    EXPECT_EQ(in.libraries().size(), 1u);
+    EXPECT_EQ(in.names().size(), 1u);
+    Checker k;
+    for (const std::string& f : in.libraries()) k.add(rt::assets::LibraryFile::parse(f));
+    for (const std::string& n : in.names()) k.requireNames(n);
+    std::vector<std::string> lines;
+    for (const Fault& f : k.run()) lines.push_back(f.symbol + ": " + f.message);
+    EXPECT_EQ(lines, std::vector<std::string>{"g.absent: no such symbol in any library"}) << "also given: " << given;
+  }
+  EXPECT_FALSE(libcheck::Inputs().add((dir / "nothing").string()));
   fs::remove_all(dir);
 }
 

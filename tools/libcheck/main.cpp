@@ -1,19 +1,17 @@
 // libcheck: validates asset libraries and renders their symbols to PNG.
 //   libcheck [--render NAME]... [--render-all] [--out DIR] [--names FILE]... LIB_OR_DIR...
+// A folder brings every *.lib.json and *.names file under it; --names adds a list from elsewhere.
 // Prints one line per fault, "file: symbol: message"; exit 1 when any, 2 on bad arguments.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Checker.h"
+#include "Inputs.h"
 #include "Render.h"
 #include "rt/assets/Library.h"
 #include "rt/time/Runtime.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,28 +23,12 @@ int usage(const char* why) {
   return 2;
 }
 
-// The library files named, or found under the folders named, in a fixed order.
-bool collect(const std::string& arg, std::vector<std::string>& files) {
-  std::error_code ec;
-  if (fs::is_regular_file(arg, ec)) {
-    files.push_back(arg);
-    return true;
-  }
-  if (!fs::is_directory(arg, ec)) return false;
-  std::vector<std::string> found;
-  for (auto it = fs::recursive_directory_iterator(arg, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_regular_file() && it->path().filename().string().ends_with(".lib.json"))
-      found.push_back(it->path().string());
-  std::sort(found.begin(), found.end());
-  files.insert(files.end(), found.begin(), found.end());
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> inputs, render, names;
+  libcheck::Inputs inputs;
+  std::vector<std::string> render;
+  bool given = false;
   bool renderAll = false;
   std::string out = ".";
   for (int i = 1; i < argc; ++i) {
@@ -64,25 +46,25 @@ int main(int argc, char** argv) {
     } else if (a == "--out") {
       if (!value(nullptr, &out)) return usage("--out needs a folder");
     } else if (a == "--names") {
-      if (!value(&names, nullptr)) return usage("--names needs a file");
+      std::string list;
+      if (!value(nullptr, &list)) return usage("--names needs a file");
+      inputs.addNames(list);
     } else if (a == "-h" || a == "--help") {
       usage("validates asset libraries");
       return 0;
     } else if (a.starts_with("--")) {
       return usage(("unknown option " + a).c_str());
     } else {
-      inputs.push_back(a);
+      if (!inputs.add(a)) return usage(("no such file or folder: " + a).c_str());
+      given = true;
     }
   }
-  if (inputs.empty()) return usage("no library given");
+  if (!given) return usage("no library given");
 
-  std::vector<std::string> files;
-  for (const std::string& in : inputs)
-    if (!collect(in, files)) return usage(("no such file or folder: " + in).c_str());
-
+  const std::vector<std::string>& files = inputs.libraries();
   libcheck::Checker checker;
   for (const std::string& f : files) checker.add(rt::assets::LibraryFile::parse(f));
-  for (const std::string& n : names) checker.requireNames(n);
+  for (const std::string& n : inputs.names()) checker.requireNames(n);
   std::vector<libcheck::Fault> faults = checker.run();
   for (const auto& f : faults) std::printf("%s\n", f.line().c_str());
 
