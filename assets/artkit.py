@@ -1,4 +1,4 @@
-"""Shared drawing helpers of the asset scripts (assets/*/build*.py).
+"""Shared drawing helpers of the asset scripts (assets/*/build.py).
 
 The palette of the art direction, text fields, panels, buttons, the pieces of
 the usual backdrop (sky, clouds, land), and writing a library file and its

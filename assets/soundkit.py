@@ -1,4 +1,4 @@
-"""Shared sound helpers of the asset scripts (assets/*/build*.py).
+"""Shared sound helpers of the asset scripts (assets/*/build.py).
 
 Synthesised sounds build on tools/sounds/synth.py (mono, 22050 Hz, 16-bit
 WAV): notes with a quick attack and a soft fall, silences, melodies, pitch

@@ -5,7 +5,7 @@ The play scene "skn.scene_game" (sea, warrior, gauge, clock, score holder, tap
 area, play-area placeholder), the three fish with their word boards, the shell,
 the question and smoke effects, and the game's sounds (synthesised WAVs,
 mono 22050 Hz). The cover, end and help scenes are in skn.lib.json.
-Run: python3 assets/skarnow/build_play.py
+Run: python3 assets/skarnow/build.py
 """
 import os
 import sys

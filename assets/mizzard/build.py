@@ -5,7 +5,7 @@ The play scene "mzd.scene_game" (meadow, counters, score holder, question box,
 cow, four places "p1".."p4"), the mosquito with its four frames and their
 animations, the insecticide, and the game's sounds (synthesised WAVs, mono
 22050 Hz). The cover and end scene are in mzd.lib.json (assets/wordkit/build.py).
-Run: python3 assets/mizzard/build_play.py
+Run: python3 assets/mizzard/build.py
 """
 import math
 import os

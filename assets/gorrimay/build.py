@@ -6,7 +6,7 @@ pigs' layer, the tray the wings lie on), the pig "grm.pig" with its three
 states, the initial wing "grm.wing1" and the final wing "grm.wing2", and the
 game's sounds (synthesised WAVs, mono 22050 Hz). The cover and the end scene
 are in grm.lib.json (assets/wordkit/build.py).
-Run: python3 assets/gorrimay/build_play.py
+Run: python3 assets/gorrimay/build.py
 """
 import json
 import os

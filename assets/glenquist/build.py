@@ -10,7 +10,7 @@ glq.lib.json; the end scene is the mosquito game's "mzd.scene_end".
 Every card is drawn centred on its origin: a Chinese card flies to the English
 card's origin and lands on it. The Chinese cards stand centred on the left edge
 of "rangeCard", so that placeholder starts at the column's middle line.
-Run: python3 assets/glenquist/build_play.py
+Run: python3 assets/glenquist/build.py
 """
 import math
 import os

@@ -6,7 +6,7 @@ card layers, the three placeholder ranges), the English and Chinese cards with
 their three-frame backgrounds (normal, selected, matched), the pair card, and
 the game's sounds (synthesised WAVs, mono 22050 Hz). The cover and end scene
 are in tmb.lib.json (assets/wordkit/build.py).
-Run: python3 assets/tamberly/build_play.py
+Run: python3 assets/tamberly/build.py
 """
 import math
 import os

@@ -5,7 +5,7 @@ The login, register and board boxes, a rank row, a board tab, the tip and the
 loading indicator. Boxes, tip and indicator are drawn centred on their origin
 inside the 640 x 640 design size (the code scales them to the stage); rows
 and tabs have their origin at the top-left, so the lists' windows start at 0.
-Run: python3 assets/leaderboard/build_rank.py
+Run: python3 assets/leaderboard/build.py
 """
 import math
 import os

@@ -9,7 +9,7 @@ columns behind windows, the machine with its belt, score and progress), the
 "vrp.line", the column keys, and the sounds: synthesised WAVs (mono, 22050 Hz)
 and the 26 spoken letters "vrp.s_a".. (tools/recordings/speech.py: espeak-ng
 and lame; remade only with --sounds or when missing). The cover and end scene are in vrp.lib.json.
-Run: python3 assets/vorpley/build_play.py [--sounds]
+Run: python3 assets/vorpley/build.py [--sounds]
 """
 import os
 import sys

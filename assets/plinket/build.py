@@ -9,7 +9,7 @@ box are in plk.lib.json (assets/wordkit/build.py).
 
 Dudu is drawn once, facing right; the code mirrors him (scale x -1) for the
 walk back, so nothing in him may be text.
-Run: python3 assets/plinket/build_play.py
+Run: python3 assets/plinket/build.py
 """
 import math
 import os
