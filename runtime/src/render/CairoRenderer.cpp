@@ -6,6 +6,7 @@
 #include "DamageWalk.h"
 #include "GraphicsDraw.h"
 #include "Painter.h"
+#include "Raster.h"
 #include "rt/display/Stage.h"
 
 namespace rt {
@@ -62,6 +63,7 @@ const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
     m.full = true;
   }
   m.stats = {};
+  render::Raster::nextFrame();
   m.damage.clear();
   bool full = m.full || (stage.dirty() & DirtyContent);  // first frame or new stage colour
   m.walk.run(stage, m.epoch, m.damage);
@@ -109,5 +111,8 @@ bool CairoRenderer::writePng(const char* path) const {
   return cairo_surface_write_to_png(impl_->surface, path) == CAIRO_STATUS_SUCCESS;
 }
 const CairoRenderer::Stats& CairoRenderer::lastStats() const { return impl_->stats; }
+std::size_t CairoRenderer::liveRasterBytes() { return render::Raster::liveBytes(); }
+std::size_t CairoRenderer::rasterBudget() { return render::Raster::budget(); }
+void CairoRenderer::setRasterBudget(std::size_t bytes) { render::Raster::setBudget(bytes); }
 
 }  // namespace rt
