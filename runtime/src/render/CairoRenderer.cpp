@@ -75,9 +75,12 @@ const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
 
   cairo_t* cr = m.cr;
   cairo_save(cr);
-  cairo_new_path(cr);
-  for (const Rectangle& r : m.out) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_clip(cr);
+  // The whole stage needs no clip: its edges clip already.
+  if (!(m.out.size() == 1 && m.out[0] == Rectangle{0, 0, double(m.w), double(m.h)})) {
+    cairo_new_path(cr);
+    for (const Rectangle& r : m.out) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   render::setRgb(cr, stage.color(), 1);
   cairo_paint(cr);

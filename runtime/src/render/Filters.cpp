@@ -14,9 +14,14 @@ void boxLine(unsigned char* p, int n, int step, int r, std::vector<int>& tmp) {
   tmp.resize(n);
   for (int i = 0; i < n; ++i) tmp[i] = p[i * step];
   int win = 2 * r + 1, sum = 0;
+  // (sum + win / 2) / win as a multiply: exact for sums of 8-bit samples
+  // while win < 4096; wider windows divide.
+  std::uint64_t inv = ((std::uint64_t(1) << 32) + win - 1) / win;
+  bool multiply = win < 4096;
   for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? tmp[i] : 0;
   for (int i = 0; i < n; ++i) {
-    p[i * step] = static_cast<unsigned char>((sum + win / 2) / win);
+    int v = sum + win / 2;
+    p[i * step] = static_cast<unsigned char>(multiply ? (std::uint64_t(v) * inv) >> 32 : std::uint64_t(v / win));
     int add = i + r + 1, sub = i - r;
     if (add < n) sum += tmp[add];
     if (sub >= 0) sum -= tmp[sub];
@@ -60,12 +65,17 @@ void applyGlow(cairo_surface_t* s, const GlowFilter& g) {
   blurPlane(plane.data(), w, h, g.blurX, g.blurY);
   double cr = ((g.color >> 16) & 0xFF) / 255.0, cg = ((g.color >> 8) & 0xFF) / 255.0, cb = (g.color & 0xFF) / 255.0;
   double k = std::clamp(g.strength, 0.0, 255.0) * std::clamp(g.alpha, 0.0, 1.0);
+  // An outer glow behind the object leaves the pixels it does not reach, and
+  // the opaque ones, as they are.
+  bool behind = !g.inner && !g.knockout;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    const unsigned char* glow = plane.data() + std::size_t(y) * w;
     for (int x = 0; x < w; ++x) {
       std::uint32_t px = row[x];
+      if (behind && (glow[x] == 0 || (px >> 24) == 255)) continue;
       double sa = (px >> 24) / 255.0;
-      double ga = std::min(1.0, plane[y * w + x] / 255.0 * k);
+      double ga = std::min(1.0, glow[x] / 255.0 * k);
       double sr = ((px >> 16) & 0xFF) / 255.0, sg = ((px >> 8) & 0xFF) / 255.0, sb = (px & 0xFF) / 255.0;
       double orr, og, ob, oa;
       if (g.inner) {
