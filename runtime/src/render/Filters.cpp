@@ -40,12 +40,34 @@ double filterMargin(const Filter& f) {
 
 void blurPlane(unsigned char* plane, int w, int h, double blurX, double blurY) {
   int rx = std::max(0, int(std::lround(blurX / 2))), ry = std::max(0, int(std::lround(blurY / 2)));
+  // Lines of zeros stay zero: only the box of non-zero samples, grown by
+  // each pass's reach, is blurred.
+  int x0 = w, x1 = 0, y0 = h, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = plane + std::size_t(y) * w;
+    int first = 0;
+    while (first < w && row[first] == 0) ++first;
+    if (first == w) continue;
+    int last = w;
+    while (row[last - 1] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x0 >= x1) return;
   std::vector<int> tmp;
   for (int pass = 0; pass < 2; ++pass) {
-    if (rx > 0)
-      for (int y = 0; y < h; ++y) boxLine(plane + y * w, w, 1, rx, tmp);
-    if (ry > 0)
-      for (int x = 0; x < w; ++x) boxLine(plane + x, h, w, ry, tmp);
+    if (rx > 0) {
+      x0 = std::max(0, x0 - rx);
+      x1 = std::min(w, x1 + rx);
+      for (int y = y0; y < y1; ++y) boxLine(plane + std::size_t(y) * w + x0, x1 - x0, 1, rx, tmp);
+    }
+    if (ry > 0) {
+      y0 = std::max(0, y0 - ry);
+      y1 = std::min(h, y1 + ry);
+      for (int x = x0; x < x1; ++x) boxLine(plane + std::size_t(y0) * w + x, y1 - y0, w, ry, tmp);
+    }
   }
 }
 

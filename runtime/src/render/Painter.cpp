@@ -180,39 +180,40 @@ void Painter::drawFilteredInto(cairo_t* cr, const DisplayObject& n, const Matrix
 }
 
 void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
-  Rectangle local = localContentRect(n);
+  OwnContent own(n);
+  Rectangle local = localContentRect(own);
   if (local.width <= 0 && local.height <= 0) return;
   if (!usable(m)) return;
   if (ctx_.stats) ctx_.stats->objectsDrawn++;
   Matrix at = m;
-  if (ctx_.epoch && rasterizable(n)) {
-    if (drawRaster(cr, n, m, alpha)) return;
+  if (ctx_.epoch && rasterizable(own)) {
+    if (drawRaster(cr, n, own, local, m, alpha)) return;
     at = Raster::snap(m);  // where its raster would have stood
   }
   cairo_save(cr);
   setMatrix(cr, at);
-  if (alpha < 1 && contentNeedsGroup(n)) {
+  if (alpha < 1 && contentNeedsGroup(own)) {
     cairo_push_group(cr);
-    drawContentDirect(cr, n, 1, ctx_.smoothBitmaps);
+    drawContentDirect(cr, own, 1, ctx_.smoothBitmaps);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    drawContentDirect(cr, n, alpha, ctx_.smoothBitmaps);
+    drawContentDirect(cr, own, alpha, ctx_.smoothBitmaps);
   }
   cairo_restore(cr);
 }
 
-bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const OwnContent& own, const Rectangle& local,
+                         const Matrix& m, double alpha) {
   NodeCache& c = cacheOf(n, ctx_.epoch);
-  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
-  Rectangle local = localContentRect(n);
+  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(own);
   // Drawn straight onto the target until the same look comes back; a faded
   // one is drawn offscreen anyway.
   Raster::Result r = c.raster.blit(
       cr, m, alpha, version, true, [&](const Matrix& under) { return under.transform(local); },
       [&](cairo_t* rc, const Matrix& rm) {
         setMatrix(rc, rm);
-        drawContentDirect(rc, n, 1);
+        drawContentDirect(rc, own, 1);
       });
   if (r == Raster::Result::Hit && ctx_.stats) ctx_.stats->cacheHits++;
   return r != Raster::Result::Refused;
