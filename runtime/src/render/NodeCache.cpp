@@ -1,11 +1,20 @@
 #include "NodeCache.h"
 
+#include <typeinfo>
+
 namespace rt::render {
+
+namespace {
+// The renderer keeps only these in renderCache; an exact type check is enough.
+NodeCache* asNodeCache(RenderCache* c) {
+  return c && typeid(*c) == typeid(NodeCache) ? static_cast<NodeCache*>(c) : nullptr;
+}
+}  // namespace
 
 NodeCache& cacheOf(const DisplayObject& n, std::uint64_t epoch) {
   // renderCache is renderer-owned scratch space, even on a const node.
   auto& slot = const_cast<DisplayObject&>(n).renderCache;
-  auto* c = dynamic_cast<NodeCache*>(slot.get());
+  NodeCache* c = asNodeCache(slot.get());
   if (!c) {
     auto fresh = std::make_unique<NodeCache>();
     fresh->epoch = epoch;
@@ -36,7 +45,7 @@ void NodeCache::renew(std::uint64_t generation) {
 }
 
 NodeCache* findCache(const DisplayObject& n, std::uint64_t epoch) {
-  auto* c = dynamic_cast<NodeCache*>(n.renderCache.get());
+  NodeCache* c = asNodeCache(n.renderCache.get());
   return c && c->epoch == epoch ? c : nullptr;
 }
 

@@ -9,7 +9,7 @@
 
 namespace rt::render {
 
-struct NodeCache : RenderCache {
+struct NodeCache final : RenderCache {
   // Empties it for another generation, keeping its storage.
   void renew(std::uint64_t generation);
 
