@@ -123,6 +123,12 @@ cairo_t* Raster::begin() {
   return rc;
 }
 
+void Raster::end(cairo_t* rc, cairo_t* cr, const Place& p, double alpha) {
+  cairo_destroy(rc);
+  cairo_surface_flush(surface_);
+  composite(cr, p, alpha);
+}
+
 void Raster::composite(cairo_t* cr, const Place& p, double alpha) {
   toFront();
   cairo_save(cr);

@@ -61,6 +61,8 @@ class Raster {
   static bool fit(const Rectangle& covered, Place& p);
   Step step(const Matrix& m, std::uint64_t version, const Place& p, bool deferred);
   cairo_t* begin();
+  // Finishes the raster drawn through rc and composites it.
+  void end(cairo_t* rc, cairo_t* cr, const Place& p, double alpha);
   void composite(cairo_t* cr, const Place& p, double alpha);
   bool makeRoom(std::size_t bytes);
   void unlink();
@@ -92,25 +94,23 @@ Raster::Result Raster::blit(cairo_t* cr, const Matrix& m, double alpha, std::uin
   if (!split(m, p)) return Result::Refused;
   if (!fit(covers(Matrix{m.a, m.b, m.c, m.d, p.fx, p.fy}), p)) return Result::Refused;
   if (p.w == 0) return Result::Direct;  // covers nothing
-  switch (step(m, version, p, deferred && alpha >= 1)) {
-    case Step::Refuse: return Result::Refused;
-    case Step::Direct:
-      cairo_save(cr);
-      draw(cr, Matrix{m.a, m.b, m.c, m.d, p.ix + p.fx, p.iy + p.fy});
-      cairo_restore(cr);
-      return Result::Direct;
-    case Step::Make: {
-      cairo_t* rc = begin();
-      draw(rc, Matrix{m.a, m.b, m.c, m.d, p.fx - p.x0, p.fy - p.y0});
-      cairo_destroy(rc);
-      cairo_surface_flush(surface_);
-      composite(cr, p, alpha);
-      return Result::Made;
-    }
-    case Step::Hit: break;
+  Step s = step(m, version, p, deferred && alpha >= 1);
+  if (s == Step::Refuse) return Result::Refused;
+  if (s == Step::Hit) {
+    composite(cr, p, alpha);
+    return Result::Hit;
   }
-  composite(cr, p, alpha);
-  return Result::Hit;
+  bool direct = s == Step::Direct;
+  cairo_t* target = direct ? cr : begin();
+  if (direct) cairo_save(cr);
+  draw(target, direct ? Matrix{m.a, m.b, m.c, m.d, p.ix + p.fx, p.iy + p.fy}
+                      : Matrix{m.a, m.b, m.c, m.d, p.fx - p.x0, p.fy - p.y0});
+  if (direct) {
+    cairo_restore(cr);
+    return Result::Direct;
+  }
+  end(target, cr, p, alpha);
+  return Result::Made;
 }
 
 // Finite and near enough for whole-pixel arithmetic.
