@@ -1,6 +1,7 @@
 // Frame cost of the display list against the same scene drawn by hand.
 // Goals, as ratios of one run: FrameScene <= 1.2 x Raw, PartialFrame <= 0.35 x Raw,
-// IdleFrame <= 0.01 x Raw.
+// IdleFrame <= 0.01 x Raw, ColdFrame <= 1.0 x Raw (with --benchmark_repetitions,
+// the ratios of the medians).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -164,25 +165,30 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialFrameSubpixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdFrame)->Unit(benchmark::kMillisecond);
 
-// Console output plus the ratios to the raw scene at the end.
+// Console output plus the ratios to the raw scene at the end: of the medians
+// when the benchmarks are repeated.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        seconds_[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations);
+    for (const Run& r : runs) {
+      if (r.iterations <= 0) continue;
+      double s = r.real_accumulated_time / double(r.iterations);
+      if (r.run_type == Run::RT_Iteration) seconds_[r.run_name.function_name] = s;
+      else if (r.aggregate_name == "median") medians_[r.run_name.function_name] = s;
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto raw = seconds_.find("BM_RawCairoScene");
-    if (raw == seconds_.end()) return;
+    const auto& seconds = medians_.empty() ? seconds_ : medians_;
+    auto raw = seconds.find("BM_RawCairoScene");
+    if (raw == seconds.end()) return;
     const std::pair<const char*, double> goals[] = {
-        {"BM_FrameScene", 1.2}, {"BM_PartialFrame", 0.35}, {"BM_IdleFrame", 0.01}};
-    std::printf("\nraw scene: %.3f ms per frame\n", raw->second * 1e3);
+        {"BM_FrameScene", 1.2}, {"BM_PartialFrame", 0.35}, {"BM_IdleFrame", 0.01}, {"BM_ColdFrame", 1.0}};
+    std::printf("\nraw scene: %.3f ms per frame%s\n", raw->second * 1e3, medians_.empty() ? "" : " (medians)");
     for (auto& [name, goal] : goals) {
-      auto it = seconds_.find(name);
-      if (it == seconds_.end()) continue;
+      auto it = seconds.find(name);
+      if (it == seconds.end()) continue;
       double ratio = it->second / raw->second;
       std::printf("%-16s %.3f ms  %.4f x raw  (goal <= %.2f) %s\n", name, it->second * 1e3, ratio, goal,
                   ratio <= goal ? "ok" : "MISSED");
@@ -190,7 +196,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  std::map<std::string, double> seconds_, medians_;
 };
 
 // KELVARA_BENCH_PNG=DIR writes both versions of the scene, to compare by eye.

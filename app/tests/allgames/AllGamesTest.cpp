@@ -43,7 +43,7 @@
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
 #include "rt/native/Ads.h"
-#include "rt/render/LiveRasters.h"
+#include "rt/render/CairoRenderer.h"
 #include "rt/net/Http.h"
 #include "rt/time/TimerQueue.h"
 #include "rt/tween/Tween.h"
@@ -156,7 +156,7 @@ class AllGames : public testkit::AppFixture {
     const char* path = std::getenv("KELVARA_MEMORY_REPORT");
     if (!path) return;
     std::ofstream(path, std::ios::app) << when << " rss_kb=" << rt::host::MemoryRelease::residentKb()
-                                       << " rasters=" << rt::render::liveRasterBytes()
+                                       << " rasters=" << rt::CairoRenderer::liveRasterBytes()
                                        << " sounds=" << (window ? window->soundBytes() : 0) << "\n";
   }
 
@@ -317,7 +317,7 @@ TEST_F(AllGames, EveryBuildingInTurnPlayedToItsResultAndNothingOfAnyGameLeft) {
   ASSERT_TRUE(host->screenshot(std::string(ALLGAMES_OUT) + "/allgames_map.png")) << "the map after every game";
   if (const char* path = std::getenv("KELVARA_MEMORY_REPORT"))
     std::ofstream(path, std::ios::app) << "peak peak_kb=" << rt::host::MemoryRelease::peakKb()
-                                       << " rasters=" << rt::render::liveRasterPeakBytes()
+                                       << " rasters=" << rt::CairoRenderer::liveRasterPeakBytes()
                                        << " sounds=" << (window ? window->soundPeakBytes() : 0) << "\n";
 
   // The save file: Base64 of JSON, with the block-grid puzzle's slot at level 20.

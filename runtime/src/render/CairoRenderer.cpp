@@ -6,6 +6,7 @@
 #include "DamageWalk.h"
 #include "GraphicsDraw.h"
 #include "Painter.h"
+#include "Raster.h"
 #include "rt/display/Stage.h"
 
 namespace rt {
@@ -62,6 +63,7 @@ const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
     m.full = true;
   }
   m.stats = {};
+  render::Raster::nextFrame();
   m.damage.clear();
   bool full = m.full || (stage.dirty() & DirtyContent);  // first frame or new stage colour
   m.walk.run(stage, m.epoch, m.damage);
@@ -73,9 +75,12 @@ const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
 
   cairo_t* cr = m.cr;
   cairo_save(cr);
-  cairo_new_path(cr);
-  for (const Rectangle& r : m.out) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_clip(cr);
+  // The whole stage needs no clip: its edges clip already.
+  if (!(m.out.size() == 1 && m.out[0] == Rectangle{0, 0, double(m.w), double(m.h)})) {
+    cairo_new_path(cr);
+    for (const Rectangle& r : m.out) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   render::setRgb(cr, stage.color(), 1);
   cairo_paint(cr);
@@ -109,5 +114,9 @@ bool CairoRenderer::writePng(const char* path) const {
   return cairo_surface_write_to_png(impl_->surface, path) == CAIRO_STATUS_SUCCESS;
 }
 const CairoRenderer::Stats& CairoRenderer::lastStats() const { return impl_->stats; }
+std::size_t CairoRenderer::liveRasterBytes() { return render::Raster::liveBytes(); }
+std::size_t CairoRenderer::liveRasterPeakBytes() { return render::Raster::peakBytes(); }
+std::size_t CairoRenderer::rasterBudget() { return render::Raster::budget(); }
+void CairoRenderer::setRasterBudget(std::size_t bytes) { render::Raster::setBudget(bytes); }
 
 }  // namespace rt

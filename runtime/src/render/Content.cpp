@@ -14,12 +14,6 @@ namespace rt::render {
 
 namespace {
 
-const Graphics* graphicsOf(const DisplayObject& n) {
-  if (auto* s = dynamic_cast<const Shape*>(&n)) return &s->graphics();
-  if (auto* s = dynamic_cast<const Sprite*>(&n)) return &s->graphics();
-  return nullptr;
-}
-
 Rectangle grow(const Rectangle& r, double by) {
   return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
@@ -67,11 +61,17 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha, bool smooth) {
 
 }  // namespace
 
-Rectangle localContentRect(const DisplayObject& n) {
-  if (const Graphics* g = graphicsOf(n)) return g->empty() ? Rectangle{} : g->bounds(true);
-  if (auto* t = dynamic_cast<const TextField*>(&n))
-    return Rectangle{0, 0, t->boxWidth(), t->boxHeight()}.unite(t->contentBounds(true));
-  if (auto* b = dynamic_cast<const Bitmap*>(&n)) {
+OwnContent::OwnContent(const DisplayObject& n) {
+  if (auto* s = dynamic_cast<const Shape*>(&n)) graphics = &s->graphics();
+  else if (auto* s = dynamic_cast<const Sprite*>(&n)) graphics = &s->graphics();
+  else if ((text = dynamic_cast<const TextField*>(&n))) {}
+  else bitmap = dynamic_cast<const Bitmap*>(&n);
+}
+
+Rectangle localContentRect(const OwnContent& n) {
+  if (const Graphics* g = n.graphics) return g->empty() ? Rectangle{} : g->bounds(true);
+  if (const TextField* t = n.text) return Rectangle{0, 0, t->boxWidth(), t->boxHeight()}.unite(t->contentBounds(true));
+  if (const Bitmap* b = n.bitmap) {
     BitmapData* d = b->bitmapData();
     return d ? d->rect() : Rectangle{};
   }
@@ -101,26 +101,26 @@ Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters
   return ownFilters ? withFilterMargin(n, b) : b;
 }
 
-void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha, bool smoothBitmaps) {
-  if (const Graphics* g = graphicsOf(n)) drawGraphics(cr, *g, alpha);
-  else if (auto* t = dynamic_cast<const TextField*>(&n)) drawTextField(cr, *t, alpha);
-  else if (auto* b = dynamic_cast<const Bitmap*>(&n)) drawBitmap(cr, *b, alpha, smoothBitmaps);
+void drawContentDirect(cairo_t* cr, const OwnContent& n, double alpha, bool smoothBitmaps) {
+  if (n.graphics) drawGraphics(cr, *n.graphics, alpha);
+  else if (n.text) drawTextField(cr, *n.text, alpha);
+  else if (n.bitmap) drawBitmap(cr, *n.bitmap, alpha, smoothBitmaps);
 }
 
-bool contentNeedsGroup(const DisplayObject& n) {
-  if (const Graphics* g = graphicsOf(n)) return overlaps(*g);
-  if (auto* t = dynamic_cast<const TextField*>(&n)) return t->background() || t->border();
+bool contentNeedsGroup(const OwnContent& n) {
+  if (n.graphics) return overlaps(*n.graphics);
+  if (n.text) return n.text->background() || n.text->border();
   return false;  // a bitmap is one paint
 }
 
-bool rasterizable(const DisplayObject& n) {
-  if (const Graphics* g = graphicsOf(n)) return !g->empty();
-  return dynamic_cast<const TextField*>(&n) != nullptr;
+bool rasterizable(const OwnContent& n) {
+  if (n.graphics) return !n.graphics->empty();
+  return n.text != nullptr;
 }
 
-std::uint64_t contentStamp(const DisplayObject& n) {
-  if (const Graphics* g = graphicsOf(n)) return g->version();
-  if (auto* t = dynamic_cast<const TextField*>(&n)) return t->layout().generation();
+std::uint64_t contentStamp(const OwnContent& n) {
+  if (n.graphics) return n.graphics->version();
+  if (n.text) return n.text->layout().generation();
   return 0;
 }
 

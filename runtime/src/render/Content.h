@@ -7,15 +7,26 @@
 #include "rt/core/Geom.h"
 
 namespace rt {
+class Bitmap;
 class DisplayObject;
+class Graphics;
+class TextField;
 }
 
 namespace rt::render {
 
+// What a node draws of its own, told apart once (at most one is set).
+struct OwnContent {
+  OwnContent(const DisplayObject& n);  // NOLINT: stands for the node where one is asked
+  const Graphics* graphics = nullptr;
+  const TextField* text = nullptr;
+  const Bitmap* bitmap = nullptr;
+};
+
 // Device-space bounds of n's own content (not children) under m.
 Rectangle contentBoundsUnder(const DisplayObject& n, const Matrix& m);
 // n's own content rectangle in its own space (empty when it draws nothing).
-Rectangle localContentRect(const DisplayObject& n);
+Rectangle localContentRect(const OwnContent& n);
 // r grown by how far n's filters reach.
 Rectangle withFilterMargin(const DisplayObject& n, const Rectangle& r);
 // Bounds of what drawing n under m covers (hidden parts and mask objects skipped).
@@ -23,12 +34,12 @@ Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters
 
 // Draws n's own content in the current cairo space, alpha multiplied in.
 // smoothBitmaps: bitmaps are smoothed even where their own flag says not.
-void drawContentDirect(cairo_t* cr, const DisplayObject& n, double alpha, bool smoothBitmaps = false);
+void drawContentDirect(cairo_t* cr, const OwnContent& n, double alpha, bool smoothBitmaps = false);
 // Drawing n's content with alpha < 1 needs a group (its parts overlap).
-bool contentNeedsGroup(const DisplayObject& n);
+bool contentNeedsGroup(const OwnContent& n);
 // Shapes and text fields are drawn from cached rasters.
-bool rasterizable(const DisplayObject& n);
+bool rasterizable(const OwnContent& n);
 // Changes whenever the content's look changes (graphics, text layout).
-std::uint64_t contentStamp(const DisplayObject& n);
+std::uint64_t contentStamp(const OwnContent& n);
 
 }  // namespace rt::render

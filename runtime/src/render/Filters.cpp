@@ -9,17 +9,54 @@ namespace rt::render {
 
 namespace {
 
-// One box pass of window 2r+1 along a line of n samples spaced by step.
-void boxLine(unsigned char* p, int n, int step, int r, std::vector<int>& tmp) {
-  tmp.resize(n);
-  for (int i = 0; i < n; ++i) tmp[i] = p[i * step];
-  int win = 2 * r + 1, sum = 0;
-  for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? tmp[i] : 0;
+// The rounded mean of a window of 2r+1 samples from their sum, as a multiply:
+// exact for sums of 8-bit samples while the window is under 4096; wider ones divide.
+struct BoxMean {
+  explicit BoxMean(int r) : win(2 * r + 1), inv(((std::uint64_t(1) << 32) + win - 1) / win) {}
+  unsigned char operator()(int sum) const {
+    int v = sum + win / 2;
+    return static_cast<unsigned char>(win < 4096 ? (std::uint64_t(v) * inv) >> 32 : std::uint64_t(v / win));
+  }
+  int win;
+  std::uint64_t inv;
+};
+
+// One box pass along a row of n samples, zero beyond both ends.
+void boxRow(unsigned char* p, int n, int r, std::vector<int>& padded) {
+  BoxMean mean(r);
+  padded.assign(std::size_t(n) + 2 * r + 1, 0);
+  for (int i = 0; i < n; ++i) padded[r + i] = p[i];
+  int sum = 0;
+  for (int i = 0; i < 2 * r; ++i) sum += padded[i];
   for (int i = 0; i < n; ++i) {
-    p[i * step] = static_cast<unsigned char>((sum + win / 2) / win);
-    int add = i + r + 1, sub = i - r;
-    if (add < n) sum += tmp[add];
-    if (sub >= 0) sum -= tmp[sub];
+    sum += padded[i + 2 * r];
+    p[i] = mean(sum);
+    sum -= padded[i];
+  }
+}
+
+// One box pass down columns [x0, x1) over rows [y0, y1) of a plane w wide,
+// zero beyond those rows; row by row, keeping the last r + 1 rows as they were.
+void boxColumns(unsigned char* plane, int w, int x0, int x1, int y0, int y1, int r, std::vector<int>& sums,
+                std::vector<unsigned char>& kept) {
+  BoxMean mean(r);
+  std::size_t n = std::size_t(std::max(0, x1 - x0));
+  sums.assign(n, 0);
+  kept.resize(n * (r + 1));
+  auto row = [&](int y) { return plane + std::size_t(y) * w + x0; };
+  for (int y = y0; y < std::min(y1, y0 + r); ++y)
+    for (std::size_t x = 0; x < n; ++x) sums[x] += row(y)[x];
+  for (int y = y0; y < y1; ++y) {
+    if (y + r < y1)
+      for (std::size_t x = 0; x < n; ++x) sums[x] += row(y + r)[x];
+    unsigned char* here = row(y);
+    unsigned char* keep = kept.data() + std::size_t((y - y0) % (r + 1)) * n;
+    std::copy(here, here + n, keep);
+    for (std::size_t x = 0; x < n; ++x) here[x] = mean(sums[x]);
+    if (y - r >= y0) {
+      const unsigned char* gone = kept.data() + std::size_t((y - r - y0) % (r + 1)) * n;
+      for (std::size_t x = 0; x < n; ++x) sums[x] -= gone[x];
+    }
   }
 }
 
@@ -35,12 +72,35 @@ double filterMargin(const Filter& f) {
 
 void blurPlane(unsigned char* plane, int w, int h, double blurX, double blurY) {
   int rx = std::max(0, int(std::lround(blurX / 2))), ry = std::max(0, int(std::lround(blurY / 2)));
-  std::vector<int> tmp;
+  // Lines of zeros stay zero: only the box of non-zero samples, grown by
+  // each pass's reach, is blurred.
+  int x0 = w, x1 = 0, y0 = h, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = plane + std::size_t(y) * w;
+    int first = 0;
+    while (first < w && row[first] == 0) ++first;
+    if (first == w) continue;
+    int last = w;
+    while (row[last - 1] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x0 >= x1) return;
+  std::vector<int> sums;
+  std::vector<unsigned char> kept;
   for (int pass = 0; pass < 2; ++pass) {
-    if (rx > 0)
-      for (int y = 0; y < h; ++y) boxLine(plane + y * w, w, 1, rx, tmp);
-    if (ry > 0)
-      for (int x = 0; x < w; ++x) boxLine(plane + x, h, w, ry, tmp);
+    if (rx > 0) {
+      x0 = std::max(0, x0 - rx);
+      x1 = std::min(w, x1 + rx);
+      for (int y = y0; y < y1; ++y) boxRow(plane + std::size_t(y) * w + x0, x1 - x0, rx, sums);
+    }
+    if (ry > 0) {
+      y0 = std::max(0, y0 - ry);
+      y1 = std::min(h, y1 + ry);
+      boxColumns(plane, w, x0, x1, y0, y1, ry, sums, kept);
+    }
   }
 }
 
@@ -60,12 +120,17 @@ void applyGlow(cairo_surface_t* s, const GlowFilter& g) {
   blurPlane(plane.data(), w, h, g.blurX, g.blurY);
   double cr = ((g.color >> 16) & 0xFF) / 255.0, cg = ((g.color >> 8) & 0xFF) / 255.0, cb = (g.color & 0xFF) / 255.0;
   double k = std::clamp(g.strength, 0.0, 255.0) * std::clamp(g.alpha, 0.0, 1.0);
+  // An outer glow behind the object leaves the pixels it does not reach, and
+  // the opaque ones, as they are.
+  bool behind = !g.inner && !g.knockout;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    const unsigned char* glow = plane.data() + std::size_t(y) * w;
     for (int x = 0; x < w; ++x) {
       std::uint32_t px = row[x];
+      if (behind && (glow[x] == 0 || (px >> 24) == 255)) continue;
       double sa = (px >> 24) / 255.0;
-      double ga = std::min(1.0, plane[y * w + x] / 255.0 * k);
+      double ga = std::min(1.0, glow[x] / 255.0 * k);
       double sr = ((px >> 16) & 0xFF) / 255.0, sg = ((px >> 8) & 0xFF) / 255.0, sb = (px & 0xFF) / 255.0;
       double orr, og, ob, oa;
       if (g.inner) {

@@ -9,7 +9,10 @@
 
 namespace rt::render {
 
-struct NodeCache : RenderCache {
+struct NodeCache final : RenderCache {
+  // Empties it for another generation, keeping its storage.
+  void renew(std::uint64_t generation);
+
   std::uint64_t epoch = 0;  // renderer generation that filled this
   bool fresh = true;        // never walked by that generation
   Rectangle bounds;         // stage-space bounds of the drawn subtree
@@ -40,7 +43,7 @@ struct NodeCache : RenderCache {
   bool watched = false;
 };
 
-// The cache of n for the given generation (reset when it is of another one).
+// The cache of n for the given generation (emptied when it is of another one).
 NodeCache& cacheOf(const DisplayObject& n, std::uint64_t epoch);
 // The cache when it belongs to that generation, else null.
 NodeCache* findCache(const DisplayObject& n, std::uint64_t epoch);

@@ -137,15 +137,16 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
     // The filtered subtree as one raster while nothing in it changes.
     NodeCache& c = cacheOf(n, ctx_.epoch);
     std::uint64_t version = c.treeVersion * 0x9E3779B97F4A7C15ull ^ filterHash(n.filters());
-    bool hit = false;
-    bool done = c.filtered.blit(
-        cr, m, alpha, version,
+    Raster::Result r = c.filtered.blit(
+        cr, m, alpha, version, false,
         [&](const Matrix& under) { return grow(coverOf(c.filteredCover, c.treeVersion, n, under)); },
-        [&](cairo_t* rc, const Matrix& rm) { drawFilteredInto(rc, n, rm); }, &hit);
-    if (hit && ctx_.stats) ctx_.stats->cacheHits++;
-    if (done) return;
+        [&](cairo_t* rc, const Matrix& rm) { drawFilteredInto(rc, n, rm); });
+    if (r == Raster::Result::Hit && ctx_.stats) ctx_.stats->cacheHits++;
+    if (r != Raster::Result::Refused) return;
   }
-  Rectangle raw = subtreeBounds(n, m, false);
+  // Where its raster would have stood, so it looks the same either way.
+  Matrix at = ctx_.epoch ? Raster::snap(m) : m;
+  Rectangle raw = subtreeBounds(n, at, false);
   if (raw.isEmpty() || !finiteWithin(raw)) return;
   // Pixels within reach of the clip are enough for every pixel inside it.
   Rectangle region = grow(raw).intersection(grow(clipExtents(cr)));
@@ -155,7 +156,7 @@ void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m,
   if (w <= 0 || h <= 0) return;
   cairo_surface_t* off = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* oc = cairo_create(off);
-  drawFilteredInto(oc, n, Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * m);
+  drawFilteredInto(oc, n, Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * at);
   cairo_destroy(oc);
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -179,55 +180,60 @@ void Painter::drawFilteredInto(cairo_t* cr, const DisplayObject& n, const Matrix
 }
 
 void Painter::drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
-  Rectangle local = localContentRect(n);
+  OwnContent own(n);
+  Rectangle local = localContentRect(own);
   if (local.width <= 0 && local.height <= 0) return;
   if (!usable(m)) return;
   if (ctx_.stats) ctx_.stats->objectsDrawn++;
-  if (ctx_.epoch && rasterizable(n) && drawRaster(cr, n, m, alpha)) return;
+  Matrix at = m;
+  if (ctx_.epoch && rasterizable(own)) {
+    if (drawRaster(cr, n, own, local, m, alpha)) return;
+    at = Raster::snap(m);  // where its raster would have stood
+  }
   cairo_save(cr);
-  setMatrix(cr, m);
-  if (alpha < 1 && contentNeedsGroup(n)) {
+  setMatrix(cr, at);
+  if (alpha < 1 && contentNeedsGroup(own)) {
     cairo_push_group(cr);
-    drawContentDirect(cr, n, 1, ctx_.smoothBitmaps);
+    drawContentDirect(cr, own, 1, ctx_.smoothBitmaps);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    drawContentDirect(cr, n, alpha, ctx_.smoothBitmaps);
+    drawContentDirect(cr, own, alpha, ctx_.smoothBitmaps);
   }
   cairo_restore(cr);
 }
 
-bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
+bool Painter::drawRaster(cairo_t* cr, const DisplayObject& n, const OwnContent& own, const Rectangle& local,
+                         const Matrix& m, double alpha) {
   NodeCache& c = cacheOf(n, ctx_.epoch);
-  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(n);
-  Rectangle local = localContentRect(n);
-  bool hit = false;
-  bool done = c.raster.blit(
-      cr, m, alpha, version, [&](const Matrix& under) { return under.transform(local); },
+  std::uint64_t version = c.contentVersion * 1000003u + contentStamp(own);
+  // Drawn straight onto the target until the same look comes back; a faded
+  // one is drawn offscreen anyway.
+  Raster::Result r = c.raster.blit(
+      cr, m, alpha, version, true, [&](const Matrix& under) { return under.transform(local); },
       [&](cairo_t* rc, const Matrix& rm) {
         setMatrix(rc, rm);
-        drawContentDirect(rc, n, 1);
-      },
-      &hit);
-  if (hit && ctx_.stats) ctx_.stats->cacheHits++;
-  return done;
+        drawContentDirect(rc, own, 1);
+      });
+  if (r == Raster::Result::Hit && ctx_.stats) ctx_.stats->cacheHits++;
+  return r != Raster::Result::Refused;
 }
 
 bool Painter::drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha) {
   NodeCache& c = cacheOf(n, ctx_.epoch);
-  bool hit = false;
-  bool done = c.tree.blit(
-      cr, m, alpha, c.treeVersion, [&](const Matrix& under) { return coverOf(c.treeCover, c.treeVersion, n, under); },
+  // Asked for by the game: kept from the first frame on.
+  Raster::Result r = c.tree.blit(
+      cr, m, alpha, c.treeVersion, false,
+      [&](const Matrix& under) { return coverOf(c.treeCover, c.treeVersion, n, under); },
       [&](cairo_t* rc, const Matrix& rm) {
         bool cull = cull_;
         cull_ = false;
         drawContent(rc, n, rm, 1);
         drawChildren(rc, n, rm);
         cull_ = cull;
-      },
-      &hit);
-  if (hit && ctx_.stats) ctx_.stats->cacheHits++;
-  return done;
+      });
+  if (r == Raster::Result::Hit && ctx_.stats) ctx_.stats->cacheHits++;
+  return r != Raster::Result::Refused;
 }
 
 bool Painter::clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m) {

@@ -41,7 +41,8 @@ class Painter {
   // n's subtree drawn under m into cr's target, then its filters applied there.
   void drawFilteredInto(cairo_t* cr, const DisplayObject& n, const Matrix& m);
   void drawContent(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
-  bool drawRaster(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha);
+  bool drawRaster(cairo_t* cr, const DisplayObject& n, const OwnContent& own, const Rectangle& local, const Matrix& m,
+                  double alpha);
   bool drawTreeRaster(cairo_t* cr, const DisplayObjectContainer& n, const Matrix& m, double alpha);
 
   bool clipToMask(cairo_t* cr, const DisplayObject& n, const Matrix& m);

@@ -1,5 +1,6 @@
 #pragma once
 // Scenes and pixel helpers shared by the render tests.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -50,6 +51,14 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tol) {
   for (int s = 0; s < 32; s += 8)
     if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > tol) return false;
   return true;
+}
+
+// The largest difference of one channel between two snapshots of one size.
+inline int maxDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  if (a.size() != b.size()) return 256;
+  int most = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
 }
 
 }  // namespace scenes

@@ -74,7 +74,9 @@ TEST(Damage, RandomEditsMatchFullRedraws) {
     auto partial = scenes::snapshot(r);
     r.invalidateAll();
     r.render(stage);
-    ASSERT_TRUE(partial == scenes::snapshot(r));
+    // A full redraw draws every object straight onto the stage, a partial one
+    // blits some from rasters: compositing may round one level apart.
+    ASSERT_LE(scenes::maxDifference(partial, scenes::snapshot(r)), 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display tree into an ARGB32 surface of the stage size. Only the
 // regions that changed since the last frame are redrawn.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +42,13 @@ class CairoRenderer {
     double damagedArea = 0;
   };
   const Stats& lastStats() const;
+
+  // Pixel bytes held by the cached rasters of every renderer, and the most
+  // they may hold together (the least recently shown are dropped first).
+  static std::size_t liveRasterBytes();
+  static std::size_t liveRasterPeakBytes();  // the most at once so far
+  static std::size_t rasterBudget();
+  static void setRasterBudget(std::size_t bytes);
 
  private:
   struct Impl;
