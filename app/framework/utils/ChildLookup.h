@@ -31,15 +31,13 @@ class ChildLookup {
     return raw;
   }
 
-  // The same for a part that some skins leave out: null when missing; one of
-  // another type is reported, and null.
+  // For a part that some skins (or some frames) leave out or hold as another
+  // kind of object: the child of that name if it is a T, else null; nothing is reported.
   template <class T>
   static T* optionalChild(rt::DisplayObjectContainer* parent, const std::string& name) {
     static_assert(std::is_base_of_v<rt::DisplayObject, T>);
     rt::DisplayObject* named = nullptr;
-    if (T* c = find<T>(parent, name, named)) return c;
-    if (named) report(parent, name, typeid(T), named);
-    return nullptr;
+    return find<T>(parent, name, named);
   }
 
   // The report line for a part (found: the child of that name of another type, or null).

@@ -222,7 +222,7 @@ TEST_F(SkeletonTest, ChildLookupsFindTheTypedChildOrReportTheAssetNameAndType) {
       {"optional, present", [](Piece& p) { return p.optionalChild<rt::MovieClip>("circle_mc"); }, "circle_mc", false, ""},
       {"optional, missing", [](Piece& p) { return p.optionalChild<rt::MovieClip>("nothing"); }, nullptr, false, ""},
       {"optional, of another type", [](Piece& p) { return p.optionalChild<rt::MovieClip>("loading_txt"); }, nullptr,
-       false, mistyped},
+       false, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -243,11 +243,9 @@ TEST_F(SkeletonTest, ChildLookupsFindTheTypedChildOrReportTheAssetNameAndType) {
     std::vector<std::string> expected;
     if (!r.report.empty()) expected.push_back(r.report);
     EXPECT_EQ(rt::native::DebugLog::lines(), expected);
-    // Asked again: the same answer; a stand-in is found again and not reported
-    // twice, while a mistyped optional child has none and is reported each time.
+    // Asked again: the same answer (a stand-in is found again), not reported twice.
     EXPECT_EQ(r.look(*p), got);
-    bool again = !r.child && !r.report.empty();
-    EXPECT_EQ(rt::native::DebugLog::lines().size(), expected.size() + (again ? 1 : 0));
+    EXPECT_EQ(rt::native::DebugLog::lines(), expected);
     p->destory();
   }
 }

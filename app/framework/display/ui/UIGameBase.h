@@ -115,7 +115,7 @@ class UIGameBase : public rt::EventDispatcher {
   T* child(const std::string& name) const {
     return utils::ChildLookup::child<T>(content.get(), name);
   }
-  // For a child some skins leave out: null when missing.
+  // For a child some skins or frames leave out: null unless there is a T of that name.
   template <class T>
   T* optionalChild(const std::string& name) const {
     return utils::ChildLookup::optionalChild<T>(content.get(), name);
