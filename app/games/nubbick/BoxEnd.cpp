@@ -14,14 +14,13 @@ using framework::manager::GameManager;
 void BoxEnd::build() {
   BoxBase::build();
   int score = GameSingleton::I()->gameScore;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.3, 1.3);
   uiScore->setScore(score);
   cover_btn = framework::utils::create<framework::display::ui::UIButton>(
-      framework::display::ui::Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxEnd::onCover);
+      framework::display::ui::Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &BoxEnd::onCover);
   framework::vo::AppVO::showShareButton(score);
 }
 
@@ -35,7 +34,6 @@ void BoxEnd::onCover(rt::MouseEvent&) {
 
 void BoxEnd::destory() {
   if (destored) return;
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxEnd::onCover);
   cover_btn->destory();
   if (uiScore) uiScore->destory();
   framework::vo::AppVO::hideShareButton();

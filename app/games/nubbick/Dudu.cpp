@@ -19,28 +19,23 @@ void Dudu::onIndex(int r, int c) {
 void Dudu::setStatus(int v) {
   status_ = v;
   stopAtFrame(v);
-  if (v == 2 || v == 3)
-    if (rt::MovieClip* st = getClipByName("st_mc")) st->gotoAndPlay(1);
+  // The standing frame's st_mc is a still picture; the running frames' is the run.
+  if (v == 2 || v == 3) child<rt::MovieClip>("st_mc")->gotoAndPlay(1);
 }
 
 void Dudu::move(const rt::Point& p, double second, std::function<void()> callback) {
   endMotion();
   callback_ = std::move(callback);
-  rt::Weak<Dudu> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
   // On whole pixels on the way, so the cat's picture is drawn once and moved.
-  vars.onUpdate = [weak] {
-    if (rt::Ref<Dudu> d = weak.lock()) d->setPosition({std::round(d->x()), std::round(d->y())});
-  };
-  vars.onComplete = [weak, p] {
-    rt::Ref<Dudu> d = weak.lock();
-    if (!d) return;
-    d->setPosition(p);
-    d->tween_.reset();
-    std::function<void()> cb = std::move(d->callback_);
+  vars.onUpdate = guard(this, [this] { setPosition({std::round(x()), std::round(y())}); });
+  vars.onComplete = guard(this, [this, p] {
+    setPosition(p);
+    tween_.reset();
+    std::function<void()> cb = std::move(callback_);
     if (cb) cb();
-  };
+  });
   tween_ = rt::tween::to(content.get(), second > 0 ? second : 0.3, std::move(vars));
 }
 
@@ -81,7 +76,7 @@ void Dudu::endMotion() {
 }
 
 void Dudu::stopAnimation() {
-  if (rt::MovieClip* st = getClipByName("st_mc")) st->stop();
+  if (rt::MovieClip* st = optionalChild<rt::MovieClip>("st_mc")) st->stop();
 }
 
 void Dudu::dispose() {

@@ -12,7 +12,7 @@ Grid::Grid(Skin skin, int color, int direction) : UIGameBase(std::move(skin)), c
 
 void Grid::build() {
   UIGameBase::build();
-  arrow = rt::Ref<rt::DisplayObject>(getChildByName("arrow"));
+  arrow = optionalChild<rt::DisplayObject>("arrow");
   // The board hears the tap and reads the pointer; the block is all one piece.
   content->setMouseChildren(false);
 }
@@ -45,12 +45,9 @@ void Grid::setHasArrow(bool v) {
     arrow->setAlpha(1);
     return;
   }
-  rt::Weak<Grid> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::Alpha, 0}};
-  vars.onComplete = [weak] {
-    if (rt::Ref<Grid> g = weak.lock()) g->arrowTween_.reset();
-  };
+  vars.onComplete = guard(this, [this] { arrowTween_.reset(); });
   arrowTween_ = rt::tween::to(arrow.get(), 1, std::move(vars));
 }
 
@@ -59,19 +56,14 @@ void Grid::move(const rt::Point& p, double second) {
     rt::Ref<rt::tween::Tween> t = std::move(moveTween_);
     t->kill();
   }
-  rt::Weak<Grid> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
   // On whole pixels on the way, so the block's picture is drawn once and moved.
-  vars.onUpdate = [weak] {
-    if (rt::Ref<Grid> g = weak.lock()) g->setPosition({std::round(g->x()), std::round(g->y())});
-  };
-  vars.onComplete = [weak, p] {
-    rt::Ref<Grid> g = weak.lock();
-    if (!g) return;
-    g->setPosition(p);
-    g->moveTween_.reset();
-  };
+  vars.onUpdate = guard(this, [this] { setPosition({std::round(x()), std::round(y())}); });
+  vars.onComplete = guard(this, [this, p] {
+    setPosition(p);
+    moveTween_.reset();
+  });
   moveTween_ = rt::tween::to(content.get(), second > 0 ? second : 0.3, std::move(vars));
 }
 

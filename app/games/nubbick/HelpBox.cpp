@@ -11,10 +11,10 @@ using framework::display::ui::UIButton;
 void HelpBox::build() {
   UIGameBase::build();
   stopAtFrame(1);
-  prev_btn = framework::utils::create<UIButton>(Skin(getChildByName("prev_btn")));
-  next_btn = framework::utils::create<UIButton>(Skin(getChildByName("next_btn")));
-  prev_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &HelpBox::onPrev);
-  next_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &HelpBox::onNext);
+  prev_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("prev_btn")));
+  next_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("next_btn")));
+  addListener(prev_btn, rt::MouseEvent::CLICK, &HelpBox::onPrev);
+  addListener(next_btn, rt::MouseEvent::CLICK, &HelpBox::onNext);
   refresh();
 }
 
@@ -39,8 +39,6 @@ void HelpBox::onNext(rt::MouseEvent&) {
 
 void HelpBox::destory() {
   if (destored) return;
-  prev_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &HelpBox::onPrev);
-  next_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &HelpBox::onNext);
   prev_btn->destory();
   next_btn->destory();
   UIGameBase::destory();

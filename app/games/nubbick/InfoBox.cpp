@@ -5,8 +5,8 @@ namespace games::nubbick {
 using framework::display::ui::UIScore;
 
 namespace {
-rt::Ref<UIScore> digits(rt::DisplayObject* at, const char* numName) {
-  rt::Ref<UIScore> s = rt::make<UIScore>(dynamic_cast<rt::DisplayObjectContainer*>(at), std::string(numName));
+rt::Ref<UIScore> digits(rt::DisplayObjectContainer* at, const char* numName) {
+  rt::Ref<UIScore> s = rt::make<UIScore>(at, std::string(numName));
   s->spacing = 23;
   s->setPro(0, 0, 1.2, 1.2);
   return s;
@@ -15,8 +15,8 @@ rt::Ref<UIScore> digits(rt::DisplayObject* at, const char* numName) {
 
 void InfoBox::build() {
   UIGameBase::build();
-  uiScore = digits(getChildByName("score_mc"), "b_num1");
-  uiLevel = digits(getChildByName("level_mc"), "b_num2");
+  uiScore = digits(child<rt::DisplayObjectContainer>("score_mc"), "b_num1");
+  uiLevel = digits(child<rt::DisplayObjectContainer>("level_mc"), "b_num2");
   uiScore->setScore(0);
   uiLevel->setScore(1);
 }

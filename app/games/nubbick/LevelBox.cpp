@@ -15,12 +15,12 @@ using framework::manager::GameManager;
 
 void LevelBox::build() {
   UIGameBase::build();
-  prev_btn = framework::utils::create<UIButton>(Skin(getChildByName("prev_btn")));
-  next_btn = framework::utils::create<UIButton>(Skin(getChildByName("next_btn")));
-  prev_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onPrev);
-  next_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onNext);
+  prev_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("prev_btn")));
+  next_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("next_btn")));
+  addListener(prev_btn, rt::MouseEvent::CLICK, &LevelBox::onPrev);
+  addListener(next_btn, rt::MouseEvent::CLICK, &LevelBox::onNext);
   framework::utils::UIUtil::builderList<LevelItem>(content.get(), itemList, "item");
-  for (auto& item : itemList) item->content->addEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onItem);
+  for (auto& item : itemList) addListener(item, rt::MouseEvent::CLICK, &LevelBox::onItem);
   showPage(1);
 }
 
@@ -73,11 +73,8 @@ void LevelBox::onItem(rt::MouseEvent& e) {
 
 void LevelBox::destory() {
   if (destored) return;
-  prev_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onPrev);
-  next_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onNext);
   prev_btn->destory();
   next_btn->destory();
-  for (auto& item : itemList) item->content->removeEventListener(rt::MouseEvent::CLICK, this, &LevelBox::onItem);
   framework::utils::UIUtil::destoryList(itemList);
   UIGameBase::destory();
 }

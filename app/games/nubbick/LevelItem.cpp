@@ -4,7 +4,7 @@ namespace games::nubbick {
 
 void LevelItem::build() {
   UIGameBase::build();
-  lock_mc = rt::Ref<rt::DisplayObject>(getChildByName("lock_mc"));
+  lock_mc = optionalChild<rt::DisplayObject>("lock_mc");
   content->setMouseChildren(false);
 }
 

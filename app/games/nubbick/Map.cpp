@@ -19,7 +19,7 @@ Map::Map(MapVO mapVO, framework::data::Bounds bounds)
 
 void Map::build() {
   UIGameBase::build();
-  content->addEventListener(rt::MouseEvent::CLICK, this, &Map::onTap);
+  addListener(content, rt::MouseEvent::CLICK, &Map::onTap);
   initMap();
 }
 
@@ -111,11 +111,9 @@ void Map::killGrids() {
 void Map::playFrom(std::size_t i) {
   rt::Ref<Map> self(this);
   const unsigned chain = chain_;
-  rt::Weak<Map> weak(this);
-  auto next = [weak, chain, i] {
-    rt::Ref<Map> m = weak.lock();
-    if (m && !m->destored && m->chain_ == chain) m->playFrom(i + 1);
-  };
+  auto next = guard(this, [this, chain, i] {
+    if (chain_ == chain) playFrom(i + 1);
+  });
   for (; i < move_.steps.size(); ++i) {
     const CatStep& s = move_.steps[i];
     rt::Point to = index2position({static_cast<double>(s.at.row), static_cast<double>(s.at.col)});
@@ -125,14 +123,14 @@ void Map::playFrom(std::size_t i) {
         continue;
       case CatStep::Kind::Drop:
         dudu->onIndex(s.at.row, s.at.col);
-        dudu->move(to, 0, [next] { next(); });
+        dudu->move(to, 0, next);
         return;
       case CatStep::Kind::Run:
         dudu->onIndex(s.at.row, s.at.col);
-        dudu->run(to, [next] { next(); });
+        dudu->run(to, next);
         return;
       case CatStep::Kind::Leave:
-        dudu->move({dudu->x(), static_cast<double>(AppVO::STAGE_HEIGHT + 80)}, 0, [next] { next(); });
+        dudu->move({dudu->x(), static_cast<double>(AppVO::STAGE_HEIGHT + 80)}, 0, next);
         return;
     }
   }
@@ -172,7 +170,6 @@ void Map::reset() {
 void Map::destory() {
   if (destored) return;
   rt::Ref<Map> self(this);
-  content->removeEventListener(rt::MouseEvent::CLICK, this, &Map::onTap);
   clearBoard();
   UIGameBase::destory();
 }

@@ -11,10 +11,10 @@ using framework::display::ui::Skin;
 using framework::display::ui::UIButton;
 
 void MenuScene::addButton(const std::string& name, std::function<void()> act) {
-  rt::DisplayObject* o = getChildByName(name);
+  rt::DisplayObject* o = optionalChild<rt::DisplayObject>(name);
   if (!o) return;
   rt::Ref<UIButton> b = framework::utils::create<UIButton>(Skin(o));
-  b->content->addEventListener(rt::MouseEvent::CLICK, this, &MenuScene::onClick);
+  addListener(b, rt::MouseEvent::CLICK, &MenuScene::onClick);
   buttons_.push_back({name, b, std::move(act)});
 }
 
@@ -42,10 +42,7 @@ void MenuScene::startAtLevelOne() {
 
 void MenuScene::destory() {
   if (destored) return;
-  for (Entry& b : buttons_) {
-    b.btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &MenuScene::onClick);
-    b.btn->destory();
-  }
+  for (Entry& b : buttons_) b.btn->destory();
   buttons_.clear();
   UISceneBase::destory();
 }

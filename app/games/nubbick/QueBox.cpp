@@ -11,7 +11,7 @@ using framework::display::ui::UIButton;
 
 void QueBox::build() {
   UIGameBase::build();
-  que_txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildByName("que_txt")));
+  que_txt = optionalChild<rt::TextField>("que_txt");
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "a")) {
     auto* t = dynamic_cast<rt::TextField*>(o);
     if (!t) break;
@@ -21,7 +21,7 @@ void QueBox::build() {
   }
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "b")) {
     rt::Ref<UIButton> b = framework::utils::create<UIButton>(Skin(o));
-    b->content->addEventListener(rt::MouseEvent::CLICK, this, &QueBox::onChoice);
+    addListener(b, rt::MouseEvent::CLICK, &QueBox::onChoice);
     btnList.push_back(b);
   }
   if (que_txt) que_txt->setText("");
@@ -64,10 +64,7 @@ void QueBox::onChoice(rt::MouseEvent& e) {
 
 void QueBox::destory() {
   if (destored) return;
-  for (auto& b : btnList) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &QueBox::onChoice);
-    b->destory();
-  }
+  for (auto& b : btnList) b->destory();
   btnList.clear();
   txtList.clear();
   que_txt.reset();

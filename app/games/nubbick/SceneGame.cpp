@@ -8,7 +8,6 @@
 #include "games/nubbick/BoxEnd.h"
 #include "games/nubbick/GameSingleton.h"
 #include "games/nubbick/SceneCover.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::nubbick {
 
@@ -22,20 +21,17 @@ void SceneGame::build() {
   UISceneBase::build();
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
-  queBox = framework::utils::create<QueBox>(Skin(getChildByName("queBox")));
-  infoBox = framework::utils::create<InfoBox>(Skin(getChildByName("infoBox")));
-  range = GameManager::getBoundsByClip(getChildByName("range"));
-  reset_btn = framework::utils::create<UIButton>(Skin(getChildByName("reset_btn")));
-  quit_btn = framework::utils::create<UIButton>(Skin(getChildByName("quit_btn")));
-  reset_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onReset);
-  quit_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onQuit);
+  queBox = framework::utils::create<QueBox>(Skin(child<rt::DisplayObject>("queBox")));
+  infoBox = framework::utils::create<InfoBox>(Skin(child<rt::DisplayObject>("infoBox")));
+  range = GameManager::getBoundsByClip(child<rt::DisplayObject>("range"));
+  reset_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("reset_btn")));
+  quit_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("quit_btn")));
+  addListener(reset_btn, rt::MouseEvent::CLICK, &SceneGame::onReset);
+  addListener(quit_btn, rt::MouseEvent::CLICK, &SceneGame::onQuit);
   g->canClickGrid = false;
   GameManager::I()->canClick = false;
   buildLevel();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startPlay(); }));
   GameManager::I()->startBGSound("nbk.s_bg");
 }
 
@@ -49,16 +45,6 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::END_GAME, &SceneGame::onEndGame);
 }
 
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::SHOW_QUESTION, &SceneGame::onShowQuestion);
-  removeListener(GameSingleton::SELECT_ANSWER, &SceneGame::onSelectAnswer);
-  removeListener(GameSingleton::KILL_GRIDS, &SceneGame::onKillGrids);
-  removeListener(GameSingleton::ADD_SCORE, &SceneGame::onAddScore);
-  removeListener(GameSingleton::END_CHECK, &SceneGame::onEndCheck);
-  removeListener(GameSingleton::END_GAME, &SceneGame::onEndGame);
-  UISceneBase::removeListeners();
-}
-
 void SceneGame::buildLevel() {
   if (map) {
     rt::Ref<Map> old = std::move(map);
@@ -67,7 +53,7 @@ void SceneGame::buildLevel() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   infoBox->setLevel(g->curLevel);
   map = framework::utils::create<Map>(MapVO::createMap(g->curLevel), range);
-  if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMap"))) c->addChild(map->content);
+  child<rt::DisplayObjectContainer>("containerMap")->addChild(map->content);
 }
 
 void SceneGame::startPlay() {
@@ -140,9 +126,8 @@ void SceneGame::endLevel(bool passed) {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->canClickGrid = false;
   GameManager::I()->canClick = false;
-  clearDelay();
   if (!passed) {
-    later(1000, &SceneGame::doReset);
+    startDelay(1000, [this] { doReset(); });
     return;
   }
   if (g->curLevel > g->passLevel) {
@@ -151,22 +136,10 @@ void SceneGame::endLevel(bool passed) {
   }
   if (g->curLevel < GameSingleton::totalLevel) {
     g->curLevel += 1;
-    later(2000, &SceneGame::nextLevel);
+    startDelay(2000, [this] { nextLevel(); });
   } else {
-    later(2000, &SceneGame::endGame);
+    startDelay(2000, [this] { endGame(); });
   }
-}
-
-void SceneGame::later(int ms, void (SceneGame::*step)()) {
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak, step] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        ((*s).*step)();
-      },
-      ms);
 }
 
 void SceneGame::nextLevel() {
@@ -205,8 +178,6 @@ void SceneGame::destory() {
   if (destored) return;
   rt::Ref<SceneGame> self(this);
   GameManager::I()->stopSound("nbk.s_bg");
-  reset_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onReset);
-  quit_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onQuit);
   reset_btn->destory();
   quit_btn->destory();
   queBox->destory();

@@ -34,14 +34,12 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
 
  private:
   void buildLevel();
   void startPlay();
   void endLevel(bool passed);
   void endGame();
-  void later(int ms, void (SceneGame::*step)());
   void nextLevel();
   void onShowQuestion(framework::event::GameEvent&);
   void onSelectAnswer(framework::event::GameEvent& e);

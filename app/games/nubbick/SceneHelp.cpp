@@ -9,7 +9,7 @@ void SceneHelp::build() {
   MenuScene::build();
   addButton("start_btn", [] { startAtLevelOne(); });
   addButton("level_btn", [] { framework::manager::GameController::I()->showScene<SceneLevel>(); });
-  helpBox = framework::utils::create<HelpBox>(framework::display::ui::Skin(getChildByName("helpBox")));
+  helpBox = framework::utils::create<HelpBox>(framework::display::ui::Skin(child<rt::DisplayObject>("helpBox")));
 }
 
 void SceneHelp::destory() {

@@ -9,7 +9,7 @@ void SceneLevel::build() {
   MenuScene::build();
   addButton("start_btn", [] { startAtLevelOne(); });
   addButton("help_btn", [] { framework::manager::GameController::I()->showScene<SceneHelp>(); });
-  levelBox = framework::utils::create<LevelBox>(framework::display::ui::Skin(getChildByName("levelBox")));
+  levelBox = framework::utils::create<LevelBox>(framework::display::ui::Skin(child<rt::DisplayObject>("levelBox")));
 }
 
 void SceneLevel::destory() {

@@ -15,12 +15,10 @@ Dudu::Dudu(framework::display::ui::Skin skin, rt::DisplayObject* scene) : UIGame
 
 void Dudu::build() {
   UIGameBase::build();
-  st_mc = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-  power_mc = rt::Ref<rt::MovieClip>(getClipByName("power_mc"));
-  if (!st_mc) st_mc = rt::make<rt::MovieClip>();
-  if (!power_mc) power_mc = rt::make<rt::MovieClip>();
+  st_mc = child<rt::MovieClip>("st_mc");
+  power_mc = child<rt::MovieClip>("power_mc");
   power_mc->gotoAndStop(1);
-  if (rt::Ref<rt::DisplayObject> hot = hot_.lock()) hot->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Dudu::onPress);
+  addListener(hot_.get(), rt::MouseEvent::MOUSE_DOWN, &Dudu::onPress);
   setStatus(1);
 }
 
@@ -58,9 +56,9 @@ void Dudu::listenRelease(bool on) {
     rt::Stage* s = content->stage();
     if (!s) s = framework::vo::AppVO::STAGE.get();
     stage_ = s;
-    if (s) s->addEventListener(rt::MouseEvent::MOUSE_UP, this, &Dudu::onRelease);
+    addListener(s, rt::MouseEvent::MOUSE_UP, &Dudu::onRelease);
   } else if (rt::Ref<rt::Stage> s = stage_.lock()) {
-    s->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &Dudu::onRelease);
+    removeListener(s, rt::MouseEvent::MOUSE_UP, &Dudu::onRelease);
     stage_ = nullptr;
   }
 }
@@ -117,9 +115,6 @@ void Dudu::update() {
 
 void Dudu::destory() {
   if (destored) return;
-  if (rt::Ref<rt::DisplayObject> hot = hot_.lock())
-    hot->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Dudu::onPress);
-  listenRelease(false);
   power_mc->stop();
   st_mc->stop();
   UIGameBase::destory();

@@ -24,9 +24,10 @@ Fish::Fish(Skin skin, int id) : UIGameBase(std::move(skin)), id(id) {
 
 void Fish::build() {
   UIGameBase::build();
-  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("word_txt")));
-  st_mc = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-  hot_mc = rt::Ref<rt::DisplayObject>(getChildByName("hot_mc"));
+  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("word_txt")));
+  st_mc = child<rt::MovieClip>("st_mc");
+  // Without a hot area the whole fish is hit.
+  hot_mc = optionalChild<rt::DisplayObject>("hot_mc");
   if (!hot_mc) hot_mc = content;
   content->setMouseChildren(false);
   content->setMouseEnabled(false);
@@ -45,10 +46,10 @@ void Fish::init(int s, rt::Ref<wordkit::word::WordVO> w, const framework::data::
 void Fish::setStatus(int v) {
   status_ = v;
   if (v == 1) {
-    if (st_mc && !pause_) st_mc->play();
+    if (!pause_) st_mc->play();
     setUseUpdate(true);
   } else if (v == 2) {
-    if (st_mc) st_mc->stop();
+    st_mc->stop();
     setUseUpdate(false);
   } else if (v == 3) {
     rt::Ref<Fish> self(this);
@@ -60,7 +61,7 @@ void Fish::setStatus(int v) {
 
 void Fish::setPause(bool v) {
   pause_ = v;
-  if (status_ == 1 && st_mc) v ? st_mc->stop() : st_mc->play();
+  if (status_ == 1) v ? st_mc->stop() : st_mc->play();
 }
 
 void Fish::update() {
@@ -77,15 +78,12 @@ void Fish::retreat(double rotation, double pw) {
   setStatus(2);
   endTween();
   double r = framework::utils::MyMaths::aToR(rotation);
-  rt::Weak<Fish> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, x() + std::cos(r) * pw}, {rt::tween::Prop::Y, y() + std::sin(r) * pw}};
-  vars.onComplete = [weak] {
-    rt::Ref<Fish> f = weak.lock();
-    if (!f || f->isDestored()) return;
-    f->tween_.reset();
-    f->setStatus(1);
-  };
+  vars.onComplete = guard(this, [this] {
+    tween_.reset();
+    setStatus(1);
+  });
   tween_ = rt::tween::to(content.get(), 0.5, std::move(vars));
 }
 
@@ -100,7 +98,7 @@ void Fish::dispose() {
   rt::Ref<Fish> self(this);
   framework::utils::MyMaths::deleteInAry(list, self);
   endTween();
-  if (st_mc) st_mc->stop();
+  st_mc->stop();
   setUseUpdate(false);
   if (content && content->parent()) content->parent()->removeChild(content.get());
   framework::utils::GameObjectPoor2::disposeObject(self, rt::Value(id));
@@ -109,8 +107,8 @@ void Fish::dispose() {
 void Fish::destory() {
   if (destored) return;
   endTween();
-  if (st_mc) st_mc->stop();
-  if (word_txt) word_txt->destory();
+  st_mc->stop();
+  word_txt->destory();
   UIGameBase::destory();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/event/GameEventDispatcher.h"
+#include "framework/utils/Guarded.h"
 #include "framework/utils/MyMaths.h"
 #include "framework/vo/AppVO.h"
 #include "games/skarnow/GameSingleton.h"
@@ -66,10 +67,7 @@ void FishCreator::wave() {
   // Not pinned here: the first wave runs inside the constructor.
   framework::event::GameEventDispatcher::send(GameSingleton::SHOW_FISH, list);
   if (destoryed_) return;
-  rt::Weak<FishCreator> weak(this);
-  timer = rt::make<framework::utils::Heartbeat>(rnd(2, 4), [weak] {
-    if (rt::Ref<FishCreator> c = weak.lock()) c->wave();
-  });
+  timer = rt::make<framework::utils::Heartbeat>(rnd(2, 4), framework::utils::guard(this, [this] { wave(); }));
   timer->setPause(pause_);
 }
 

@@ -13,7 +13,6 @@
 #include "games/skarnow/SceneEnd.h"
 #include "games/skarnow/ShowFishVO.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::skarnow {
 
@@ -28,32 +27,28 @@ void SceneGame::build() {
   Fish::list.clear();
   Bullet::list.clear();
   GameSingleton::I()->reset();
-  hp = framework::utils::create<HP>(Skin(getChildByName("hp")));
+  hp = framework::utils::create<HP>(Skin(child<rt::DisplayObject>("hp")));
   hp->totalTime = 100;
-  timer = framework::utils::create<framework::display::ui::Clock>(Skin(getChildByName("timer")));
+  timer = framework::utils::create<framework::display::ui::Clock>(Skin(child<rt::DisplayObject>("timer")));
   timer->totalTime = GameSingleton::totalTime;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.2, 1.2);
   uiScore->align = framework::display::ui::UIScore::ALIGN_CENTER;
   uiScore->setScore(0);
-  dudu = framework::utils::create<Dudu>(Skin(getChildByName("dudu")), getChildByName("clickHot"));
-  range = GameManager::getBoundsByClip(getChildByName("range"));
+  dudu = framework::utils::create<Dudu>(Skin(child<rt::DisplayObject>("dudu")), child<rt::DisplayObject>("clickHot"));
+  range = GameManager::getBoundsByClip(child<rt::DisplayObject>("range"));
   GameManager::I()->canClick = false;
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startPlay(); }));
   GameManager::I()->startBGSound("skn.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerFish() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerFish"));
+  return child<rt::DisplayObjectContainer>("containerFish");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerBullet() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerBullet"));
+  return child<rt::DisplayObjectContainer>("containerBullet");
 }
 
 void SceneGame::addListeners() {
@@ -63,15 +58,6 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::SHOOT, &SceneGame::onShoot);
   addListener(GameSingleton::ATTACK_DUDU, &SceneGame::onAttackDudu);
   addListener(GameSingleton::ATTACK_FISH, &SceneGame::onAttackFish);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  removeListener(GameSingleton::SHOW_FISH, &SceneGame::onShowFish);
-  removeListener(GameSingleton::SHOOT, &SceneGame::onShoot);
-  removeListener(GameSingleton::ATTACK_DUDU, &SceneGame::onAttackDudu);
-  removeListener(GameSingleton::ATTACK_FISH, &SceneGame::onAttackFish);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::startPlay() {
@@ -99,7 +85,7 @@ void SceneGame::onShowFish(GameEvent& e) {
     rt::Ref<Fish> fish = g->getFish(vo->fishID);
     fish->setPosition(vo->position);
     fish->init(vo->speed, g->randQue(queVO), range);
-    if (auto* c = containerFish()) c->addChild(fish->content);
+    containerFish()->addChild(fish->content);
   }
 }
 
@@ -112,7 +98,7 @@ void SceneGame::onShoot(GameEvent& e) {
   b->setX(dudu->x() + std::cos(r) * 170);
   b->setY(dudu->y() + std::sin(r) * 170);
   b->init(e.data["power"].toNumber(), rot);
-  if (auto* c = containerBullet()) c->addChild(b->content);
+  containerBullet()->addChild(b->content);
 }
 
 void SceneGame::onAttackFish(GameEvent& e) {
@@ -130,13 +116,7 @@ void SceneGame::onAttackFish(GameEvent& e) {
     std::vector<rt::Ref<Fish>> all = Fish::list;
     for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->setStatus(3);
     queVO = nullptr;
-    rt::Weak<SceneGame> weak(this);
-    clearDelay();
-    delay = rt::setTimeout(
-        [weak] {
-          if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->askQuestion();
-        },
-        1000);
+    startDelay(1000, [this] { askQuestion(); });
   } else {
     addScore(fish->score, fish->position());
     GameManager::I()->startSound("skn.s_kill");
@@ -184,15 +164,7 @@ void SceneGame::stopPlay() {
 }
 
 void SceneGame::endLater() {
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        GameController::I()->showScene<SceneEnd>();
-      },
-      3000);
+  startDelay(3000, [] { GameController::I()->showScene<SceneEnd>(); });
 }
 
 void SceneGame::pauseGame() {

@@ -10,8 +10,8 @@ using framework::display::ui::Skin;
 
 void SceneHelp::build() {
   UISceneBase::build();
-  back_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("back_btn")));
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneHelp::onBack);
+  back_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneHelp::onBack);
 }
 
 void SceneHelp::onBack(rt::MouseEvent&) {
@@ -21,7 +21,6 @@ void SceneHelp::onBack(rt::MouseEvent&) {
 
 void SceneHelp::destory() {
   if (destored) return;
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneHelp::onBack);
   back_btn->destory();
   UISceneBase::destory();
 }

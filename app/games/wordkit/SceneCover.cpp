@@ -27,12 +27,12 @@ SceneCover::SceneCover(const GameConfig& c)
 
 void SceneCover::build() {
   UISceneBase::build();
-  start_btn = create<UIButton>(Skin(getChildByName("start_btn")));
-  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
+  start_btn = create<UIButton>(Skin(child<rt::DisplayObject>("start_btn")));
+  addListener(start_btn, rt::MouseEvent::CLICK, &SceneCover::onStart);
   if (config.help != GameConfig::Help::None) {
-    if (auto* h = getChildByName("help_btn")) {
+    if (auto* h = optionalChild<rt::DisplayObject>("help_btn")) {
       help_btn = create<UIButton>(Skin(h));
-      help_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onHelp);
+      addListener(help_btn, rt::MouseEvent::CLICK, &SceneCover::onHelp);
     }
   }
   GameState* state = config.state();
@@ -40,7 +40,7 @@ void SceneCover::build() {
     for (auto* o : framework::utils::MyMaths::buildList(content.get(), "level", 1)) {
       auto b = create<UIGameBase>(Skin(o));
       b->content->setMouseChildren(false);
-      b->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onLevel);
+      addListener(b, rt::MouseEvent::CLICK, &SceneCover::onLevel);
       levels.push_back(b);
     }
     choose(state->difficult);
@@ -78,11 +78,8 @@ void SceneCover::onStart(rt::MouseEvent&) {
   if (config.levels) config.state()->difficult = chosen_;
   loading_ = true;
   GameController::I()->showLoading();
-  rt::Weak<SceneCover> weak(this);
-  rt::io::readText(rt::io::Root::Install, unit_.unitFile, [weak](const rt::io::TextResult& r) {
-    rt::Ref<SceneCover> self = weak.lock();
-    if (self && !self->isDestored()) self->onText(r.ok, r.text);
-  }, rt::io::MAX_TEXT_BYTES);
+  rt::io::readText(rt::io::Root::Install, unit_.unitFile,
+                   guard(this, [this](const rt::io::TextResult& r) { onText(r.ok, r.text); }), rt::io::MAX_TEXT_BYTES);
 }
 
 void SceneCover::fail() {
@@ -129,11 +126,7 @@ void SceneCover::onText(bool ok, const std::string& text) {
       break;
     }
   }
-  rt::Weak<SceneCover> weak(this);
-  SoundPlayer::I()->loadSounds(preload, [weak] {
-    rt::Ref<SceneCover> self = weak.lock();
-    if (self && !self->isDestored()) self->showGame();
-  });
+  SoundPlayer::I()->loadSounds(preload, guard(this, [this] { showGame(); }));
 }
 
 void SceneCover::showGame() {
@@ -144,16 +137,9 @@ void SceneCover::showGame() {
 
 void SceneCover::destory() {
   if (destored) return;
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
   start_btn->destory();
-  if (help_btn) {
-    help_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onHelp);
-    help_btn->destory();
-  }
-  for (auto& b : levels) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onLevel);
-    b->destory();
-  }
+  if (help_btn) help_btn->destory();
+  for (auto& b : levels) b->destory();
   UISceneBase::destory();
 }
 

@@ -16,12 +16,12 @@ SceneEnd::SceneEnd(const GameConfig& c) : UISceneBase(c.endSkin), config(c) {}
 void SceneEnd::build() {
   UISceneBase::build();
   GameState* state = config.state();
-  auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc"));
+  auto* holder = optionalChild<rt::DisplayObjectContainer>("score_mc");
   uiScore = rt::make<framework::display::ui::UIScore>(holder ? holder : content.get(), std::string("b_num1"));
   uiScore->setPro(0, 0, 2);
   uiScore->setScore(state->gameScore);
-  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
+  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &SceneEnd::onCover);
   GameManager::I()->startBoxSound(state->win ? "win" : "lose");
   AppVO::showShareButton(state->gameScore);
 }
@@ -34,7 +34,6 @@ void SceneEnd::onCover(rt::MouseEvent&) {
 void SceneEnd::destory() {
   if (destored) return;
   AppVO::hideShareButton();
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
   cover_btn->destory();
   uiScore->destory();
   UISceneBase::destory();

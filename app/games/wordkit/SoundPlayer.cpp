@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/utils/Guarded.h"
+
 namespace games::wordkit {
 
 namespace {
@@ -46,12 +48,9 @@ void SoundPlayer::loadSounds(const std::vector<std::string>& list, Callback cb) 
   std::vector<rt::Ref<WordSound>> sounds;
   for (const std::string& address : list) sounds.push_back(rt::make<WordSound>(address));
   reading_ = sounds;
-  rt::Weak<SoundPlayer> weak(this);
   for (auto& s : sounds) {
     WordSound* raw = s.get();
-    s->load([weak, tag, raw](bool ok) {
-      if (rt::Ref<SoundPlayer> self = weak.lock()) self->loaded(tag, raw, ok);
-    });
+    s->load(framework::utils::guard(this, [this, tag, raw](bool ok) { loaded(tag, raw, ok); }));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "games/wordkit/WordSound.h"
 
+#include "framework/utils/Guarded.h"
 #include "rt/audio/AudioLength.h"
 #include "rt/io/Files.h"
 
@@ -20,13 +21,12 @@ double lengthOf(const std::vector<std::uint8_t>& b) {
 WordSound::WordSound(const std::string& url) : rt::Sound(installPath(url), url), url2(url) {}
 
 void WordSound::load(std::function<void(bool)> done) {
-  rt::Weak<WordSound> weak(this);
-  rt::io::readBytes(rt::io::Root::Install, url2, [weak, done = std::move(done)](const rt::io::BytesResult& r) {
-    rt::Ref<WordSound> self = weak.lock();
-    if (!self) return;
-    self->loaded_ = r.ok && lengthOf(r.bytes) > 0;
-    if (done) done(self->loaded_);
-  }, rt::io::MAX_RECORDING_BYTES);
+  rt::io::readBytes(rt::io::Root::Install, url2,
+                    framework::utils::guard(this, [this, done = std::move(done)](const rt::io::BytesResult& r) {
+                      loaded_ = r.ok && lengthOf(r.bytes) > 0;
+                      if (done) done(loaded_);
+                    }),
+                    rt::io::MAX_RECORDING_BYTES);
 }
 
 }  // namespace games::wordkit

@@ -6,8 +6,8 @@ namespace framework::display::box {
 
 void BoxBase::build() {
   UIGameBase::build();
-  close_btn = rt::Ref<rt::MovieClip>(getClipByName("close_btn"));
-  if (close_btn) close_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxBase::onCloseClick);
+  close_btn = optionalChild<rt::MovieClip>("close_btn");
+  addListener(close_btn, rt::MouseEvent::CLICK, &BoxBase::onCloseClick);
 }
 
 void BoxBase::close() {
@@ -46,12 +46,6 @@ void BoxBase::onHide() {
     auto cb = hideCallBack_;
     cb();
   }
-}
-
-void BoxBase::destory() {
-  if (destored) return;
-  if (close_btn) close_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxBase::onCloseClick);
-  UIGameBase::destory();
 }
 
 }  // namespace framework::display::box

@@ -17,7 +17,6 @@ class BoxBase : public ui::UIGameBase {
 
   virtual void show(bool useTween = true, std::function<void()> callBack = nullptr);
   virtual void hide(bool useTween = true, std::function<void()> callBack = nullptr);
-  void destory() override;
 
  protected:
   virtual void close();

@@ -13,10 +13,10 @@ using vo::AppVO;
 
 void BoxExit::build() {
   BoxBase::build();
-  yes_btn = rt::Ref<rt::MovieClip>(getClipByName("yes_btn"));
-  no_btn = rt::Ref<rt::MovieClip>(getClipByName("no_btn"));
-  if (yes_btn) yes_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxExit::onYes);
-  if (no_btn) no_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxExit::onNo);
+  yes_btn = child<rt::MovieClip>("yes_btn");
+  no_btn = child<rt::MovieClip>("no_btn");
+  addListener(yes_btn, rt::MouseEvent::CLICK, &BoxExit::onYes);
+  addListener(no_btn, rt::MouseEvent::CLICK, &BoxExit::onNo);
 }
 
 void BoxExit::show(bool useTween, std::function<void()> callBack) {
@@ -45,13 +45,6 @@ void BoxExit::onNo(rt::MouseEvent&) {
   manager::GameManager::I()->startBoxSound("click2");
   GameEventDispatcher::send(GameEvent::HIDE_BOX, rt::make<event::vo::HideBoxVO>(true));
   GameEventDispatcher::send(GameEvent::RESUME_GAME);
-}
-
-void BoxExit::destory() {
-  if (destored) return;
-  if (yes_btn) yes_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxExit::onYes);
-  if (no_btn) no_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxExit::onNo);
-  BoxBase::destory();
 }
 
 }  // namespace framework::display::box

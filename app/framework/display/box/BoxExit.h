@@ -14,7 +14,6 @@ class BoxExit : public BoxBase {
 
   // Opens as every box does, then "主动暂停游戏" on the stage.
   void show(bool useTween = true, std::function<void()> callBack = nullptr) override;
-  void destory() override;
 
  private:
   void onYes(rt::MouseEvent&);

@@ -7,8 +7,8 @@ namespace framework::display::gameBox {
 
 void GameBox::build() {
   UIGameBase::build();
-  back_btn = utils::create<BoxButton>(ui::Skin(getChildByName("back_btn")));
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &GameBox::onBack);
+  back_btn = utils::create<BoxButton>(ui::Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(back_btn, rt::MouseEvent::CLICK, &GameBox::onBack);
 }
 
 void GameBox::onBack(rt::MouseEvent&) {
@@ -18,7 +18,6 @@ void GameBox::onBack(rt::MouseEvent&) {
 
 void GameBox::destory() {
   if (destored) return;
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &GameBox::onBack);
   back_btn->destory();
   UIGameBase::destory();
 }

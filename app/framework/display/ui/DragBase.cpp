@@ -13,7 +13,7 @@ void DragBase::build() {
 
 void DragBase::beginDrag() {
   if (content->hasEventListener(MouseEvent::MOUSE_DOWN)) return;
-  press_ = content->addEventListener(MouseEvent::MOUSE_DOWN, this, &DragBase::onPress);
+  addListener(content, MouseEvent::MOUSE_DOWN, &DragBase::onPress);
 }
 
 void DragBase::onPress(MouseEvent&) {
@@ -28,9 +28,9 @@ void DragBase::pressHandler() {
                                                static_cast<double>(vo::AppVO::STAGE_HEIGHT)};
   startDrag(false, r);
   dragging_ = true;
-  content->addEventListener(MouseEvent::MOUSE_UP, this, &DragBase::onRelease);
+  addListener(content, MouseEvent::MOUSE_UP, &DragBase::onRelease);
   stage_ = content->stage() ? content->stage() : vo::AppVO::STAGE.get();
-  if (rt::Stage* s = stage_.get()) s->addEventListener(MouseEvent::MOUSE_UP, this, &DragBase::onRelease);
+  addListener(stage_.get(), MouseEvent::MOUSE_UP, &DragBase::onRelease);
 }
 
 void DragBase::onRelease(MouseEvent&) {
@@ -53,8 +53,8 @@ void DragBase::endDrag() {
 }
 
 void DragBase::removeReleaseListeners() {
-  content->removeEventListener(MouseEvent::MOUSE_UP, this, &DragBase::onRelease);
-  if (rt::Stage* s = stage_.get()) s->removeEventListener(MouseEvent::MOUSE_UP, this, &DragBase::onRelease);
+  removeListener(content, MouseEvent::MOUSE_UP, &DragBase::onRelease);
+  removeListener(stage_.get(), MouseEvent::MOUSE_UP, &DragBase::onRelease);
 }
 
 void DragBase::goBack() {
@@ -65,23 +65,18 @@ void DragBase::goBack() {
   }
   canDrag = false;
   if (back_) back_->kill();
-  rt::Weak<DragBase> weak(this);
   back_ = rt::tween::to(content.get(), flyTime,
                         {.props = {{rt::tween::Prop::X, initPoint->x}, {rt::tween::Prop::Y, initPoint->y}},
-                         .onComplete = [weak] {
-                           if (rt::Ref<DragBase> self = weak.lock()) {
-                             self->back_.reset();
-                             self->endGoBack();
-                           }
-                         }});
+                         .onComplete = guard(this, [this] {
+                           back_.reset();
+                           endGoBack();
+                         })});
 }
 
 void DragBase::endGoBack() { canDrag = true; }
 
 void DragBase::deleteDrag() {
-  if (press_) content->removeEventListener(press_);
-  press_ = 0;
-  content->removeEventListener(MouseEvent::MOUSE_DOWN, this, &DragBase::onPress);
+  removeListener(content, MouseEvent::MOUSE_DOWN, &DragBase::onPress);
   endDrag();
   removeReleaseListeners();
 }

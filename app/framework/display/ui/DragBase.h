@@ -42,7 +42,6 @@ class DragBase : public UIGameBase {
   bool selected_ = false;
   bool dragging_ = false;
   rt::Weak<rt::Stage> stage_;
-  rt::ListenerId press_ = 0;
   rt::Ref<rt::tween::Tween> back_;
 };
 

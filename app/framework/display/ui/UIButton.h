@@ -11,7 +11,6 @@ class UIButton : public UIGameBase {
   void build() override;
   virtual bool selected() const { return selected_; }
   virtual void setSelected(bool v) { selected_ = v; }
-  void destory() override;
 
  protected:
   virtual void up();

@@ -139,11 +139,21 @@ void UIGameBase::clearDelay() {
   }
 }
 
+void UIGameBase::startDelay(std::int64_t ms, std::function<void()> fn) {
+  clearDelay();
+  delay = rt::setTimeout(guard(this, [this, fn = std::move(fn)] {
+                           delay = 0;
+                           fn();
+                         }),
+                         ms);
+}
+
 void UIGameBase::destory() {
   if (destored) return;
   destored = true;
   setUseUpdate(false);
   clearDelay();
+  removeAllListeners();
   if (content && content->parent()) content->parent()->removeChild(content.get());
 }
 

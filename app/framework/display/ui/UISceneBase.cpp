@@ -15,21 +15,13 @@ void UISceneBase::build() {
 void UISceneBase::addListeners() {
   addListener(event::GameEvent::PAUSE_GAME, &UISceneBase::onPause);
   addListener(event::GameEvent::RESUME_GAME, &UISceneBase::onResume);
-  stage_ = vo::AppVO::STAGE;
-  if (rt::Stage* s = stage_.get()) {
-    s->addEventListener(kva::KvaGameEvent::ACTIVATE, this, &UISceneBase::onActivate);
-    s->addEventListener(kva::KvaGameEvent::DEACTIVATE, this, &UISceneBase::onDeactivate);
-  }
+  rt::Stage* s = vo::AppVO::STAGE.get();
+  addListener(s, kva::KvaGameEvent::ACTIVATE, &UISceneBase::onActivate);
+  addListener(s, kva::KvaGameEvent::DEACTIVATE, &UISceneBase::onDeactivate);
 }
 
-void UISceneBase::removeListeners() {
-  removeListener(event::GameEvent::PAUSE_GAME, &UISceneBase::onPause);
-  removeListener(event::GameEvent::RESUME_GAME, &UISceneBase::onResume);
-  if (rt::Stage* s = stage_.get()) {
-    s->removeEventListener(kva::KvaGameEvent::ACTIVATE, this, &UISceneBase::onActivate);
-    s->removeEventListener(kva::KvaGameEvent::DEACTIVATE, this, &UISceneBase::onDeactivate);
-  }
-}
+// Every listener the scene registered, in addListeners or anywhere else.
+void UISceneBase::removeListeners() { removeAllListeners(); }
 
 void UISceneBase::activateGame() { manager::GameManager::I()->setAllVolume(1); }
 void UISceneBase::deactivateGame() { manager::GameManager::I()->setAllVolume(0); }

@@ -13,6 +13,8 @@ class UISceneBase : public UIGameBase {
   void destory() override;
 
  protected:
+  // Register through addListener (bus or any dispatcher): removeListeners()
+  // then removes them all, so an override only adds.
   virtual void addListeners();
   virtual void removeListeners();
   virtual void pauseGame() {}
@@ -25,7 +27,6 @@ class UISceneBase : public UIGameBase {
   void onResume(rt::Event&) { resumeGame(); }
   void onActivate(rt::Event&) { activateGame(); }
   void onDeactivate(rt::Event&) { deactivateGame(); }
-  rt::Weak<rt::Stage> stage_;
 };
 
 }  // namespace framework::display::ui
