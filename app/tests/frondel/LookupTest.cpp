@@ -12,6 +12,7 @@
 #include "games/frondel/Kva_frondel.h"
 #include "games/frondel/SceneCover.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace frdtest {
 namespace {
@@ -20,7 +21,6 @@ using namespace framework;
 
 class LookupTest : public FrondelTest {
  protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
   template <class T>
   T* boxOf() {
     for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(manager::BoxManager::I()->box()); ++i) frames(1);
@@ -28,7 +28,7 @@ class LookupTest : public FrondelTest {
   }
   // The cover → the difficulty box → item 1 → go → the first question.
   SceneGame* coverToQuestion() {
-    auto* cover = dynamic_cast<games::frondel::SceneCover*>(scene());
+    auto* cover = testkit::waitForScene<games::frondel::SceneCover>(*this);
     if (!cover) return nullptr;
     tapObject(cover->start_btn->content.get());
     auto* diff = boxOf<games::frondel::BoxDifficult>();
@@ -64,9 +64,8 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   auto* lose = boxOf<games::frondel::BoxLose>();
   ASSERT_NE(lose, nullptr);
   tapObject(lose->cover_btn->content.get());
-  ASSERT_NE(dynamic_cast<games::frondel::SceneCover*>(scene()), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  ASSERT_NE(testkit::waitForScene<games::frondel::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,34 +10,27 @@
 #include "games/wobbin/SceneCover.h"
 #include "games/wobbin/SceneEnd.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace wbntest {
 namespace {
 
 using namespace framework;
 
-class LookupTest : public WobbinTest {
- protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
-};
+class LookupTest : public WobbinTest {};
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
   runtime.seed(3);
   host->launch(rt::make<games::wobbin::Kva_wobbin>());
-  auto* cover = waitFor<games::wobbin::SceneCover>();
+  auto* cover = testkit::waitForScene<games::wobbin::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
   auto* box = dynamic_cast<games::wobbin::BoxDifficult*>(manager::BoxManager::I()->box());
   ASSERT_NE(box, nullptr);
   tapObject(box->itemList.front()->content.get());
   tapObject(box->go_btn->content.get());
-  SceneGame* play = waitFor<SceneGame>();
+  SceneGame* play = testkit::waitForScene<SceneGame>(*this);
   ASSERT_NE(play, nullptr);
   for (int i = 0; i < 24 * 5 && !play->playing(); ++i) frames(1);
   ASSERT_TRUE(play->playing());
@@ -48,11 +41,11 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   EXPECT_TRUE(player.answer(true));
   // The rest fall past the fence unanswered until time is up.
   for (int i = 0; i < 24 * 200 && playScene() && !playScene()->isOver; ++i) frames(1);
-  ASSERT_NE(waitFor<games::wobbin::SceneEnd>(), nullptr);
-  tapObject(dynamic_cast<games::wobbin::SceneEnd*>(scene())->cover_btn->content.get());
-  ASSERT_NE(waitFor<games::wobbin::SceneCover>(), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  auto* end = testkit::waitForScene<games::wobbin::SceneEnd>(*this);
+  ASSERT_NE(end, nullptr);
+  tapObject(end->cover_btn->content.get());
+  ASSERT_NE(testkit::waitForScene<games::wobbin::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "games/zintar/SceneCover.h"
 #include "games/zintar/SceneDifficult.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace znttest {
 namespace {
@@ -18,12 +19,6 @@ using namespace framework;
 
 class LookupTest : public ZintarTest {
  protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
   games::zintar::BoxEnd* box() { return dynamic_cast<games::zintar::BoxEnd*>(manager::BoxManager::I()->box()); }
 };
 
@@ -31,13 +26,13 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
   runtime.seed(3);
   host->launch(rt::make<games::zintar::Kva_zintar>());
-  auto* cover = waitFor<games::zintar::SceneCover>();
+  auto* cover = testkit::waitForScene<games::zintar::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
-  auto* diff = waitFor<games::zintar::SceneDifficult>();
+  auto* diff = testkit::waitForScene<games::zintar::SceneDifficult>(*this);
   ASSERT_NE(diff, nullptr);
   tapObject(diff->btnList.back()->content.get());
-  SceneGame* play = waitFor<SceneGame>();
+  SceneGame* play = testkit::waitForScene<SceneGame>(*this);
   ASSERT_NE(play, nullptr);
   for (int i = 0; i < 24 * 5 && !play->playing(); ++i) frames(1);
   ASSERT_TRUE(play->playing());
@@ -49,9 +44,8 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   for (int i = 0; i < 24 * 5 && !box(); ++i) frames(1);
   ASSERT_NE(box(), nullptr);
   tapObject(box()->cover_btn->content.get());
-  ASSERT_NE(waitFor<games::zintar::SceneCover>(), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  ASSERT_NE(testkit::waitForScene<games::zintar::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace
