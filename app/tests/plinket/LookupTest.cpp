@@ -10,27 +10,20 @@
 #include "games/plinket/SceneCover.h"
 #include "games/plinket/SceneEnd.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/ScreenRun.h"
 
 namespace plktest {
 namespace {
 
 using namespace framework;
-
-class LookupTest : public PlinketTest {
- protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
-};
+using LookupTest = PlinketTest;
+using testkit::awaitScene;
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
   runtime.seed(3);
   host->launch(rt::make<games::plinket::Kva_plinket>());
-  auto* cover = waitFor<games::plinket::SceneCover>();
+  auto* cover = awaitScene<games::plinket::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   ASSERT_NE(cover->help_btn, nullptr);
   tapObject(cover->help_btn->content.get());
@@ -42,7 +35,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   for (int i = 0; i < 24 && manager::BoxManager::I()->box(); ++i) frames(1);
   ASSERT_EQ(manager::BoxManager::I()->box(), nullptr);
   tapObject(cover->start_btn->content.get());
-  ASSERT_NE(waitFor<SceneGame>(), nullptr);
+  ASSERT_NE(awaitScene<SceneGame>(*this), nullptr);
   Player player(stage(), [this](int n) { frames(n); });
   player.waitForPlacing();
   while (SceneGame* s = playScene()) {
@@ -57,12 +50,11 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
       ASSERT_EQ(playScene()->step, step + 1);
     }
   }
-  auto* end = waitFor<games::plinket::SceneEnd>();
+  auto* end = awaitScene<games::plinket::SceneEnd>(*this);
   ASSERT_NE(end, nullptr);
   tapObject(end->cover_btn->content.get());
-  ASSERT_NE(waitFor<games::plinket::SceneCover>(), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  ASSERT_NE(awaitScene<games::plinket::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::lookupFaults(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,24 +4,16 @@
 // reports no missing or mistyped child.
 #include "Play.h"
 #include "TamberlyTest.h"
-#include "framework/Framework.h"
 #include "games/tamberly/SceneCover.h"
 #include "games/tamberly/SceneEnd.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/ScreenRun.h"
 
 namespace tmbtest {
 namespace {
 
-using namespace framework;
-
-class LookupTest : public TamberlyTest {
- protected:
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
-};
+using LookupTest = TamberlyTest;
+using testkit::awaitScene;
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
@@ -30,12 +22,11 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   player.playAll(true);
   for (auto& f : player.faults) ADD_FAILURE() << f;
   EXPECT_GT(player.wrongs, 0);
-  auto* end = waitFor<games::tamberly::SceneEnd>();
+  auto* end = awaitScene<games::tamberly::SceneEnd>(*this);
   ASSERT_NE(end, nullptr);
   tapObject(end->cover_btn->content.get());
-  ASSERT_NE(waitFor<games::tamberly::SceneCover>(), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  ASSERT_NE(awaitScene<games::tamberly::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::lookupFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
