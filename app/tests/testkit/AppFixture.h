@@ -1,6 +1,6 @@
 #pragma once
-// The real app on a headless host of 1024×768 with the android profile, its
-// storage and documents in a temporary folder of this process and test, the
+// The real app on a headless host (1024×768 with the android profile unless a
+// fixture sets width, height and profile before SetUp), its storage and documents in a temporary folder of this process and test, the
 // install root at the source tree, started and on the map after its 9 s; and
 // the child's ways through it: a building's game, the share overlay over a
 // result, the way back to the map.
@@ -92,6 +92,8 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;
   std::string base;
+  int width = 1024, height = 768;
+  std::string profile = "android";
 
  private:
   std::string title_;
