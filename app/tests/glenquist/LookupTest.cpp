@@ -8,7 +8,8 @@
 #include "games/glenquist/Kva_glenquist.h"
 #include "games/glenquist/SceneCover.h"
 #include "games/glenquist/SceneEnd.h"
-#include "testkit/ScreenRun.h"
+#include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace glqtest {
 
@@ -24,25 +25,25 @@ class LookupTest : public GlenquistTest {
 };
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  testkit::ScreenRun run(*this);
+  rt::native::DebugLog::clear();
   runtime.seed(6);
   host->launch(rt::make<games::glenquist::Kva_glenquist>());
-  auto* cover = run.waitFor<games::glenquist::SceneCover>();
+  auto* cover = testkit::waitForScene<games::glenquist::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
-  SceneGame* play = run.waitFor<SceneGame>();
+  SceneGame* play = testkit::waitForScene<SceneGame>(*this);
   ASSERT_NE(play, nullptr);
   for (int i = 0; i < 200 && !play->playing(); ++i) frames(1);
   frames(13);  // the rows have slid in
   answer(wrongCard(play));
-  ASSERT_TRUE(run.declineExit());
+  ASSERT_TRUE(testkit::declineExit(*this));
   for (int i = 0; i < 40 && playScene() && !play->isOver; ++i) answer(rightCard(play));
   EXPECT_TRUE(GameSingleton::I()->win);
-  auto* end = run.waitFor<games::glenquist::SceneEnd>();
+  auto* end = testkit::waitForScene<games::glenquist::SceneEnd>(*this);
   ASSERT_NE(end, nullptr);
   tapObject(end->cover_btn->content.get());
-  ASSERT_NE(run.waitFor<games::glenquist::SceneCover>(), nullptr);
-  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
+  ASSERT_NE(testkit::waitForScene<games::glenquist::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace glqtest

@@ -8,31 +8,32 @@
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/gorrimay/SceneCover.h"
 #include "games/gorrimay/SceneEnd.h"
-#include "testkit/ScreenRun.h"
+#include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace grmtest {
 
 class LookupTest : public GorrimayTest {};
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  testkit::ScreenRun run(*this);
+  rt::native::DebugLog::clear();
   runtime.seed(8);
   host->launch(rt::make<games::gorrimay::Kva_gorrimay>());
-  auto* cover = run.waitFor<games::gorrimay::SceneCover>();
+  auto* cover = testkit::waitForScene<games::gorrimay::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
-  SceneGame* play = run.waitFor<SceneGame>();
+  SceneGame* play = testkit::waitForScene<SceneGame>(*this);
   ASSERT_NE(play, nullptr);
   for (int i = 0; i < 200 && !play->playing(); ++i) frames(1);
-  ASSERT_TRUE(run.declineExit());
+  ASSERT_TRUE(testkit::declineExit(*this));
   Player player(stage(), [this](int n) { frames(n); });
   player.playToEnd(true);
   EXPECT_GT(player.wrongs, 0);
-  auto* end = run.waitFor<games::gorrimay::SceneEnd>();
+  auto* end = testkit::waitForScene<games::gorrimay::SceneEnd>(*this);
   ASSERT_NE(end, nullptr);
   tapObject(end->cover_btn->content.get());
-  ASSERT_NE(run.waitFor<games::gorrimay::SceneCover>(), nullptr);
-  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
+  ASSERT_NE(testkit::waitForScene<games::gorrimay::SceneCover>(*this), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace grmtest

@@ -4,23 +4,24 @@
 // missing or mistyped child.
 #include "MizzardTest.h"
 #include "Play.h"
-#include "testkit/ScreenRun.h"
+#include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace mzdtest {
 
 class LookupTest : public PlayFixture {};
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  testkit::ScreenRun run(*this);
+  rt::native::DebugLog::clear();
   toPlay(5);
   Player p(stage(), [this](int n) { frames(n); });
   ASSERT_TRUE(p.answer(false));
-  ASSERT_TRUE(run.declineExit());
+  ASSERT_TRUE(testkit::declineExit(*this));
   while (play() && p.answer(true)) {
   }
   for (auto& f : p.faults) ADD_FAILURE() << f;
   toEnd();
-  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace mzdtest
