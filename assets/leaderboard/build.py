@@ -2,9 +2,12 @@
 """Writes the leaderboard's art: rank.lib.json.
 
 The login, register and board boxes, a rank row, a board tab, the tip and the
-loading indicator. Boxes, tip and indicator are drawn centred on their origin
+loading indicator. Boxes and indicator are drawn centred on their origin
 inside the 640 x 640 design size (the code scales them to the stage); rows
 and tabs have their origin at the top-left, so the lists' windows start at 0.
+The tip is centred across its origin but drawn in the band along the bottom
+of the screen, below it (the code puts its origin at the stage's centre, where
+a game's result shows its score).
 Run: python3 assets/leaderboard/build.py
 """
 import math
@@ -163,14 +166,17 @@ def board_name_item():
     ]}
 
 
+TIP_DROP = 290  # from the stage's centre down to the middle of the tip: 0.95 of the height, whatever the stage
+
+
 def tips():
     S["rank_tips_msg"] = {"kind": "sprite", "children": [
-        {"name": "_txt", "text": text([-150, -18, 300, 36], "", 24, "#FFFFFF", "center")}]}
+        {"name": "_txt", "text": text([-150, -15, 300, 30], "", 22, "#FFFFFF", "center")}]}
     S["rank_tips_bg"] = {"kind": "sprite", "children": [
-        {"name": "face", "shape": {"roundRect": [-120, -30, 240, 60, 30], "fill": "#3A2E2A", "fillAlpha": 0.85}}]}
+        {"name": "face", "shape": {"roundRect": [-120, -22, 240, 44, 22], "fill": "#3A2E2A", "fillAlpha": 0.85}}]}
     S["rank_tips"] = {"kind": "sprite", "children": [
-        {"name": "bg", "symbol": "rank_tips_bg"},
-        {"name": "msg_txt", "symbol": "rank_tips_msg"},
+        {"name": "bg", "y": TIP_DROP, "symbol": "rank_tips_bg"},
+        {"name": "msg_txt", "y": TIP_DROP, "symbol": "rank_tips_msg"},
     ]}
 
 

@@ -5,10 +5,16 @@ The three island maps (one per screen class) with their walk areas, the
 thirteen buildings, the goal arrow, the walking figure "man2", the settings
 button and box, the tip, the start movie and the shell's sounds.
 
-The building cells are fixed by the app's building table; the walk area of
-each map is the whole design area minus a sea border, a pond and a few trees,
-and this script checks, by sampling the grid the way the app does, that every
-building cell and the door cell lie on one connected walkable region.
+The building cells are fixed by the app's building table; what this script
+chooses is where the grid lies (the walk area's top and height) and where each
+house stands around its cell. The figure stands on a cell after its game, so
+every house is placed so that the figure there is seen whole: in front of its
+own house, under no house drawn after it, clear of every house's sign and
+emoji, of the settings button and of the banner advertisement at the top (both
+sizes); no house touches another or the banner. The walk area is the land
+minus a sea border, a pond and a few trees, and this script checks, by
+sampling the grid the way the app does, that every building cell and the door
+cell lie on one connected walkable region.
 Run: python3 assets/shell/build.py
 """
 import math
@@ -52,8 +58,18 @@ LAYOUTS = [
 ]
 
 SEA = 14          # width of the sea border
-HOUSE_W, HOUSE_H = 96, 86   # a house's box above its base point
-LABEL_W, LABEL_H = 124, 28  # the name plate under it
+# A house around its base point (the point the object layer sorts by): its
+# bounds, and the parts that name it (the sign on the roof, the emoji in the
+# gable), which nothing may cover.
+HOUSE_BOX = (-51, -102, 102, 109)
+HOUSE_KEYS = [(-51, -102, 102, 30), (-15, -69, 30, 31)]
+# The walking figure standing, facing down, around its feet.
+FIGURE_BOX = (-27, -52, 54, 65)
+# Where the figure may stand from its house's base point: in front of it (below,
+# so that it is drawn after the house), before the door or beside the house.
+STANDS = sorted(((dx, dy) for dx in range(-80, 81, 8) for dy in (2, 6, 10, 16, 24, 34, 46, 60)),
+                key=lambda o: abs(o[0] - 18) * 0.5 + abs(o[1] - 8))
+BANNERS = [(320, 50), (468, 60)]  # the advertisement banner's sizes, centred at the top
 
 
 def darker(hex_colour, f=0.7):
@@ -78,28 +94,31 @@ def rect_path(x, y, w, h):
 # ---------------------------------------------------------------- symbols
 
 def building(n):
-    """A small house in the game's accent colour with its emoji and name; origin at its base."""
+    """A small house in the game's accent colour: its name on a sign on the roof,
+    its emoji in the gable; origin at its base."""
     name, emoji, accent = GAMES[n]
     dark = darker(accent)
 
     def house(glow):
-        body = {"roundRect": [-42, -56, 84, 56, 8], "fill": accent, "stroke": dark, "strokeWidth": 3}
-        roof = {"polygon": [-52, -52, 0, -86, 52, -52], "fill": dark, "stroke": darker(accent, 0.5), "strokeWidth": 3}
-        key = {"shape": [roof, body, {"roundRect": [12, -28, 20, 28, 5], "fill": "#FFF8E7", "stroke": dark, "strokeWidth": 2}]}
+        roof = {"polygon": [-43, -40, 0, -71, 43, -40], "fill": dark, "stroke": darker(accent, 0.5), "strokeWidth": 3}
+        body = {"roundRect": [-32, -44, 64, 44, 7], "fill": accent, "stroke": dark, "strokeWidth": 3}
+        window = {"roundRect": [-25, -33, 15, 13, 3], "fill": "#FFF8E7", "stroke": dark, "strokeWidth": 2}
+        door = {"roundRect": [8, -28, 15, 28, 4], "fill": "#FFF8E7", "stroke": dark, "strokeWidth": 2}
+        key = {"shape": [body, roof, window, door]}
         if glow:
             key["filters"] = [{"glow": {"color": "#FFF176", "alpha": 1, "blur": 14, "strength": 4}}]
         return key
 
-    plate = lambda fill, colour: [
-        {"shape": {"roundRect": [-LABEL_W / 2, 4, LABEL_W, LABEL_H, 14], "fill": fill, "stroke": darker(accent), "strokeWidth": 2}},
-        {"text": {"box": [-LABEL_W / 2, 5, LABEL_W, LABEL_H], "size": 20, "bold": True, "align": "center", "color": colour, "text": name}},
+    sign = lambda fill, colour: [
+        {"shape": {"roundRect": [-50, -101, 100, 27, 12], "fill": fill, "stroke": dark, "strokeWidth": 2}},
+        {"text": {"box": [-50, -100, 100, 25], "size": 18, "bold": True, "align": "center", "color": colour, "text": name}},
     ]
     return {"kind": "clip", "frames": 2, "stops": [1, 2], "layers": [
-        {"name": "shadow", "shape": {"ellipse": [0, 0, 50, 9], "fill": "#000000", "fillAlpha": 0.18}},
+        {"name": "shadow", "shape": {"ellipse": [0, 0, 40, 6], "fill": "#000000", "fillAlpha": 0.18}},
         {"name": "house", "keys": [dict(house(False), at=1), dict(house(True), at=2)]},
-        {"name": "figure", "x": -14, "y": -30, "emoji": emoji, "size": 30},
-        {"name": "plate", "keys": [dict(plate("#FFF8E7", TEXT)[0], at=1), dict(plate(accent, "#FFFFFF")[0], at=2)]},
-        {"name": "name_txt", "keys": [dict(plate("#FFF8E7", TEXT)[1], at=1), dict(plate(accent, "#FFFFFF")[1], at=2)]},
+        {"name": "figure", "x": 0, "y": -53, "emoji": emoji, "size": 22},
+        {"name": "plate", "keys": [dict(sign("#FFF8E7", TEXT)[0], at=1), dict(sign(accent, "#FFFFFF")[0], at=2)]},
+        {"name": "name_txt", "keys": [dict(sign("#FFF8E7", TEXT)[1], at=1), dict(sign(accent, "#FFFFFF")[1], at=2)]},
     ]}
 
 
@@ -242,53 +261,146 @@ def rects_overlap(a, b, pad=4):
     return a[0] < b[0] + b[2] + pad and b[0] < a[0] + a[2] + pad and a[1] < b[1] + b[3] + pad and b[1] < a[1] + a[3] + pad
 
 
-def house_rects(ox, oy):
-    return [(ox - HOUSE_W / 2, oy - HOUSE_H - 2, HOUSE_W, HOUSE_H + 2), (ox - LABEL_W / 2, oy + 4, LABEL_W, LABEL_H)]
+def moved(box, x, y):
+    return (box[0] + x, box[1] + y, box[2], box[3])
 
 
-def place_houses(w, h, centres, keep_out):
-    """Each house's base point near its cell, inside the map and clear of the others."""
-    offsets = [(0, 20), (-50, 22), (50, 22), (0, 46), (-64, 8), (64, 8), (-84, 12), (84, 12),
-               (0, 78), (-56, 78), (56, 78), (-100, 30), (100, 30), (0, -36), (-56, -36), (56, -36),
-               (-90, -20), (90, -20), (0, 92), (-60, 92), (60, 92), (-110, 60), (110, 60), (-120, -10), (120, -10)]
-    placed, taken = {}, list(keep_out)
-    for n in range(1, 14):
-        cx, cy = centres[n]
-        best, best_bad = None, None
-        for dx, dy in offsets:
-            ox, oy = cx + dx, cy + dy
-            rs = house_rects(ox, oy)
-            out = sum(1 for r in rs if r[0] < SEA + 2 or r[1] < SEA + 2 or r[0] + r[2] > w - SEA - 2 or r[1] + r[3] > h - SEA - 2)
-            bad = out * 10 + sum(1 for r in rs for t in taken if rects_overlap(r, t))
-            if best_bad is None or bad < best_bad:
-                best, best_bad = (ox, oy), bad
-            if bad == 0:
-                break
-        if best_bad:  # a finer search, nearest first
-            fine = sorted(((dx, dy) for dx in range(-150, 151, 6) for dy in range(-70, 101, 4)),
-                          key=lambda o: math.hypot(o[0], o[1] - 20))
-            for dx, dy in fine:
-                rs = house_rects(cx + dx, cy + dy)
-                if any(r[0] < SEA + 2 or r[1] < SEA + 2 or r[0] + r[2] > w - SEA - 2 or r[1] + r[3] > h - SEA - 2 for r in rs):
-                    continue
-                if not any(rects_overlap(r, t) for r in rs for t in taken):
-                    best, best_bad = (cx + dx, cy + dy), 0
-                    break
-        if best_bad:
-            print("warning: %dx%d building %d overlaps (%d)" % (w, h, n, best_bad))
-        placed[n] = best
-        taken += house_rects(*best)
-    return placed, taken
+def inside(box, area, margin=0):
+    return (box[0] >= area[0] + margin and box[1] >= area[1] + margin and
+            box[0] + box[2] <= area[0] + area[2] - margin and box[1] + box[3] <= area[1] + area[3] - margin)
 
 
-def walk_grid(w, h, rows, cols, holes):
+def setting_point(h):
+    return (56, h - 58)
+
+
+def stand_houses(w, h, feet, door, in_skin):
+    """Each house's base point around the figure's feet on its cell, or None.
+
+    A search over where the figure may stand before each house: every house
+    inside the land and clear of the gate, the settings button, the banners and
+    the other houses; every figure clear of the banners and the settings button,
+    of every house's sign and emoji, and of every house of the object layer
+    drawn after it (whose base lies lower than its feet)."""
+    land = (SEA, SEA, w - 2 * SEA, h - 2 * SEA)
+    banners = [((w - bw) / 2, 0, bw, bh + 2) for bw, bh in BANNERS]
+    sx, sy = setting_point(h)
+    setting = (sx - 40, sy - 40, 80, 80)
+    gate = (door[0] - 34, door[1] - 64, 68, 76)
+    figure = {n: moved(FIGURE_BOX, *f) for n, f in feet.items()}
+    for f in figure.values():
+        if not inside(f, land) or any(rects_overlap(f, r, 0) for r in banners + [setting]):
+            return None
+    ids = sorted(feet)
+    dom = {}
+    for n in ids:
+        fx, fy = feet[n]
+        options = []
+        for dx, dy in STANDS:
+            bx, by = fx - dx, fy - dy
+            box = moved(HOUSE_BOX, bx, by)
+            if not inside(box, land, 2) or any(rects_overlap(box, r, 0) for r in banners + [setting, gate]):
+                continue
+            if any(rects_overlap(figure[n], moved(k, bx, by), 0) for k in HOUSE_KEYS):
+                continue
+            options.append((bx, by))
+        if not options:
+            return None
+        dom[n] = options
+
+    def fits(n, p, m, q):
+        if rects_overlap(moved(HOUSE_BOX, *p), moved(HOUSE_BOX, *q), 2):
+            return False
+        for a, pa, b, pb in ((n, p, m, q), (m, q, n, p)):
+            # figure a against house b
+            if any(rects_overlap(figure[a], moved(k, *pb), 0) for k in HOUSE_KEYS):
+                return False
+            if b not in in_skin and pb[1] >= feet[a][1] - 0.5 and rects_overlap(figure[a], moved(HOUSE_BOX, *pb), 0):
+                return False
+        return True
+
+    # For each pair of houses near enough to meet, the options of one that
+    # each option of the other allows, as bit masks.
+    allowed = {}
+    for i, n in enumerate(ids):
+        for m in ids[i + 1:]:
+            if abs(feet[n][0] - feet[m][0]) > 400 or abs(feet[n][1] - feet[m][1]) > 300:
+                continue
+            there = [sum(1 << j for j, q in enumerate(dom[m]) if fits(n, p, m, q)) for p in dom[n]]
+            back = [0] * len(dom[m])
+            for k, bits in enumerate(there):
+                for j in range(len(dom[m])):
+                    if bits >> j & 1:
+                        back[j] |= 1 << k
+            allowed[(n, m)], allowed[(m, n)] = there, back
+    near = {n: [m for m in ids if (n, m) in allowed] for n in ids}
+
+    def consistent(live):
+        changed = True
+        while changed:
+            changed = False
+            for n in ids:
+                for m in near[n]:
+                    there, keep = allowed[(n, m)], live[n]
+                    for k in range(len(dom[n])):
+                        if keep >> k & 1 and not there[k] & live[m]:
+                            keep &= ~(1 << k)
+                    if keep != live[n]:
+                        if not keep:
+                            return False
+                        live[n], changed = keep, True
+        return True
+
+    steps = [0]
+
+    def search(live):
+        steps[0] += 1
+        if steps[0] > 3000 or not consistent(live):
+            return None
+        open_ = [n for n in ids if bin(live[n]).count("1") > 1]
+        if not open_:
+            return live
+        n = min(open_, key=lambda k: bin(live[k]).count("1"))
+        for k in range(len(dom[n])):
+            if live[n] >> k & 1:
+                found = search({**live, n: 1 << k})
+                if found:
+                    return found
+        return None
+
+    live = search({n: (1 << len(dom[n])) - 1 for n in ids})
+    if not live:
+        return None
+    return {n: dom[n][live[n].bit_length() - 1] for n in ids}
+
+
+def grid_geometry(w, h, rows, cols, bcells, dcell):
+    """The walk area's top and cell height, and the houses' base points: the
+    tallest cells for which every house finds its place, the grid as low as the
+    lowest figure allows (the top row needs the room under the banner)."""
+    cw = w / cols
+    last = max(r for r, _ in list(bcells) + [dcell])
+    ch = h / rows
+    while ch > 12:
+        lowest = min(h - rows * ch, h - SEA - (FIGURE_BOX[1] + FIGURE_BOX[3]) - (last + 0.5) * ch)
+        for top in range(int(lowest), max(int(lowest) - 24, -1), -2):
+            feet = {n: ((c + 0.5) * cw, top + (r + 0.5) * ch) for n, (r, c) in enumerate(bcells, 1)}
+            door = ((dcell[1] + 0.5) * cw, top + (dcell[0] + 0.5) * ch)
+            bases = stand_houses(w, h, feet, door, IN_MAP_SKIN)
+            if bases:
+                return top, ch, feet, door, bases
+        ch = round(ch - 0.25, 2)
+    raise SystemExit("no place for the houses on a %dx%d map" % (w, h))
+
+
+def walk_grid(w, h, rows, cols, top, ch, holes):
     """The grid as the app samples it: walkable where a cell's centre lies on the walk area."""
-    cw, ch = w / cols, h / rows
+    cw = w / cols
     grid = []
     for i in range(rows):
         row = []
         for j in range(cols):
-            x, y = int((j + 0.5) * cw), int((i + 0.5) * ch)
+            x, y = int((j + 0.5) * cw), top + int((i + 0.5) * ch)
             ok = SEA <= x < w - SEA and SEA <= y < h - SEA
             for (hx, hy, rx, ry) in holes:
                 if ((x - hx) / rx) ** 2 + ((y - hy) / ry) ** 2 <= 1:
@@ -315,14 +427,16 @@ def connected(grid, cells):
     return all(grid[r][c] == 0 and (r, c) in seen for r, c in cells)
 
 
-def choose_holes(w, h, rows, cols, cells, taken, wanted):
-    """A pond and trees where no building stands, keeping every cell reachable."""
-    cw, ch = w / cols, h / rows
-    pts = [((c + 0.5) * cw, (r + 0.5) * ch) for r, c in cells]
+def choose_holes(w, h, rows, cols, top, ch, cells, pts, taken, wanted):
+    """A pond and trees where no house or figure stands, keeping every cell
+    reachable; each lies wholly inside the walk area or wholly above it."""
     holes = []
+    bottom = top + rows * ch
     for rx, ry in wanted:
         best, best_d = None, -1
-        for y in range(int(SEA + ry + 20), int(h - SEA - ry - 20), 8):
+        for y in range(int(SEA + ry + 20), int(min(h - SEA, bottom) - ry - 20), 8):
+            if y - ry < top + 2 < y + ry:
+                continue
             for x in range(int(SEA + rx + 20), int(w - SEA - rx - 20), 8):
                 box = (x - rx, y - ry, 2 * rx, 2 * ry)
                 if any(rects_overlap(box, t, 10) for t in taken):
@@ -334,25 +448,23 @@ def choose_holes(w, h, rows, cols, cells, taken, wanted):
         if best is None or best_d < 1.6:
             continue
         trial = holes + [(best[0], best[1], rx, ry)]
-        if connected(walk_grid(w, h, rows, cols, trial), cells):
+        if connected(walk_grid(w, h, rows, cols, top, ch, trial), cells):
             holes = trial
             taken = taken + [(best[0] - rx, best[1] - ry, 2 * rx, 2 * ry)]
     return holes
 
 
 def island_map(skin, w, h, rows, cols, bcells, dcell):
-    cw, ch = w / cols, h / rows
-    centre = lambda rc: ((rc[1] + 0.5) * cw, (rc[0] + 0.5) * ch)
-    centres = {n: centre(bcells[n - 1]) for n in range(1, 14)}
-    dx, dy = centre(dcell)
-    setting = (56, h - 58)
-    # The settings button, the door and the banner advertisement at the top.
-    keep_out = [(setting[0] - 40, setting[1] - 40, 80, 80), (dx - 34, dy - 64, 68, 76), (w / 2 - 170, 0, 340, 58)]
-    bases, taken = place_houses(w, h, centres, keep_out)
+    top, ch, feet, (dx, dy), bases = grid_geometry(w, h, rows, cols, bcells, dcell)
+    area_h = rows * ch
+    setting = setting_point(h)
+    taken = [moved(HOUSE_BOX, *bases[n]) for n in range(1, 14)] + [moved(FIGURE_BOX, *feet[n]) for n in range(1, 14)]
+    taken += [(setting[0] - 40, setting[1] - 40, 80, 80), (dx - 34, dy - 64, 68, 76)]
+    taken += [((w - bw) / 2, 0, bw, bh) for bw, bh in BANNERS]
     cells = [tuple(dcell)] + [tuple(c) for c in bcells]
-    holes = choose_holes(w, h, rows, cols, cells, taken, [(min(120, w / 9), min(60, h / 12)), (26, 22), (26, 22), (26, 22)])
-    grid = walk_grid(w, h, rows, cols, holes)
-    if not connected(grid, cells):
+    holes = choose_holes(w, h, rows, cols, top, ch, cells, [(dx, dy)] + list(feet.values()), taken,
+                         [(min(120, w / 9), min(60, h / 12)), (26, 22), (26, 22), (26, 22)])
+    if not connected(walk_grid(w, h, rows, cols, top, ch, holes), cells):
         raise SystemExit("%s: building cells are not on one walkable region" % skin)
 
     pond, trees = holes[0] if holes else None, holes[1:]
@@ -361,12 +473,16 @@ def island_map(skin, w, h, rows, cols, bcells, dcell):
         {"name": "beach", "shape": {"roundRect": [SEA - 8, SEA - 8, w - 2 * SEA + 16, h - 2 * SEA + 16, 40], "fill": "#F6E3A1"}},
         {"name": "land", "shape": {"roundRect": [SEA, SEA, w - 2 * SEA, h - 2 * SEA, 34], "fill": {"linear": ["#9BD770", "#7FC75A"]}}},
     ]
-    # Sand paths from the door to each building.
+    # Sand paths from the door to where the figure stands at each building,
+    # and a patch of sand there.
     paths = []
     for n in range(1, 14):
-        bx, by = centres[n]
-        mx, my = (dx + bx) / 2, (dy + by) / 2 - 30
-        paths.append({"path": "M %g %g Q %g %g %g %g" % (dx, dy, mx, my, bx, by), "stroke": "#F6E3A1", "strokeWidth": 14, "strokeAlpha": 0.9})
+        fx, fy = feet[n]
+        mx, my = (dx + fx) / 2, (dy + fy) / 2 - 30
+        paths.append({"path": "M %g %g Q %g %g %g %g" % (dx, dy, mx, my, fx, fy), "stroke": "#F6E3A1", "strokeWidth": 14, "strokeAlpha": 0.9})
+    for n in range(1, 14):
+        fx, fy = feet[n]
+        paths.append({"ellipse": [fx, fy, 24, 9], "fill": "#F6E3A1"})
     children.append({"name": "paths", "shape": paths})
     if pond:
         px, py, prx, pry = pond
@@ -388,18 +504,21 @@ def island_map(skin, w, h, rows, cols, bcells, dcell):
             children.append({"name": "b%d" % n, "visible": False, "shape": {"rect": [0, 0, 1, 1], "fill": "#000000"}})
     children.append({"name": "containerObject", "symbol": skin + ".objects"})
     children.append({"name": "arrow", "symbol": "map.arrow", "x": -200, "y": -200})
-    walk = rect_path(0, 0, w, h) + " " + rect_path(1, 1, w - 2, h - 2) + " " + rect_path(SEA, SEA, w - 2 * SEA, h - 2 * SEA)
+    # The walk area in its own coordinates, from the grid's top: a hairline
+    # frame gives it the grid's exact size; inside it the land, minus the holes.
+    land_top, land_bottom = max(SEA - top, 2), min(h - SEA - top, area_h - 2)
+    walk = (rect_path(0, 0, w, area_h) + " " + rect_path(1, 1, w - 2, area_h - 2) + " " +
+            rect_path(SEA, land_top, w - 2 * SEA, land_bottom - land_top))
     for hx, hy, rx, ry in holes:
-        walk += " " + ellipse_path(hx, hy, rx, ry)
+        if hy - ry > top:
+            walk += " " + ellipse_path(hx, hy - top, rx, ry)
     # Hot areas and the walk area are clips, so that they are the targets of taps.
     extra = {skin + ".range": {"kind": "sprite", "children": [{"name": "area", "shape": {"path": walk, "fill": "#2E7D32"}}]}}
-    children.append({"name": "range", "symbol": skin + ".range"})
+    children.append({"name": "range", "y": top, "symbol": skin + ".range"})
     for n in range(1, 14):
-        bx, by = bases[n]
-        r = house_rects(bx, by)
-        x0, y0 = r[0][0], r[0][1]
+        x0, y0, bw, bh = moved(HOUSE_BOX, *bases[n])
         extra["%s.c%d" % (skin, n)] = {"kind": "sprite", "children": [
-            {"name": "area", "shape": {"rect": [x0, y0, HOUSE_W, r[1][1] + LABEL_H - y0], "fill": "#FF0000"}}]}
+            {"name": "area", "shape": {"rect": [x0, y0, bw, bh], "fill": "#FF0000"}}]}
         children.append({"name": "c%d" % n, "symbol": "%s.c%d" % (skin, n)})
     extra[skin + ".doorHot"] = {"kind": "sprite", "children": [{"name": "area", "shape": {"rect": [dx - 20, dy - 20, 40, 40], "fill": "#FF0000"}}]}
     children.append({"name": "doorHot", "symbol": skin + ".doorHot"})

@@ -20,13 +20,11 @@ void BoxDifficult::build() {
     auto item = create<UIGameBase>(Skin(o));
     item->content->setMouseChildren(false);
     item->stopAtFrame(1);
-    item->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxDifficult::onItem);
+    addListener(item, rt::MouseEvent::CLICK, &BoxDifficult::onItem);
     itemList.push_back(item);
   }
-  if (rt::DisplayObject* go = getChildByName("go_btn")) {
-    go_btn = create<UIButton>(Skin(go));
-    go_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxDifficult::onGo);
-  }
+  go_btn = create<UIButton>(Skin(child<rt::DisplayObject>("go_btn")));
+  addListener(go_btn, rt::MouseEvent::CLICK, &BoxDifficult::onGo);
 }
 
 void BoxDifficult::onItem(rt::MouseEvent& e) {
@@ -52,14 +50,8 @@ void BoxDifficult::onGo(rt::MouseEvent&) {
 
 void BoxDifficult::destory() {
   if (destored) return;
-  if (go_btn) {
-    go_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxDifficult::onGo);
-    go_btn->destory();
-  }
-  for (auto& item : itemList) {
-    item->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxDifficult::onItem);
-    item->destory();
-  }
+  go_btn->destory();
+  for (auto& item : itemList) item->destory();
   itemList.clear();
   BoxBase::destory();
 }

@@ -15,7 +15,7 @@ void SceneDifficult::build() {
   UISceneBase::build();
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "b", 1)) {
     auto b = framework::utils::create<UIButton>(Skin(o));
-    b->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onButton);
+    addListener(b, rt::MouseEvent::CLICK, &SceneDifficult::onButton);
     btnList.push_back(b);
   }
 }
@@ -34,10 +34,7 @@ void SceneDifficult::onButton(rt::MouseEvent& e) {
 
 void SceneDifficult::destory() {
   if (destored) return;
-  for (auto& b : btnList) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onButton);
-    b->destory();
-  }
+  for (auto& b : btnList) b->destory();
   btnList.clear();
   UISceneBase::destory();
 }

@@ -10,8 +10,8 @@ namespace games::frondel {
 void BoxResult::build() {
   BoxBase::build();
   cover_btn = framework::utils::create<framework::display::ui::UIButton>(
-      framework::display::ui::Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxResult::onCover);
+      framework::display::ui::Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &BoxResult::onCover);
 }
 
 void BoxResult::onCover(rt::MouseEvent&) {
@@ -24,7 +24,6 @@ void BoxResult::onCover(rt::MouseEvent&) {
 
 void BoxResult::destory() {
   if (destored) return;
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxResult::onCover);
   cover_btn->destory();
   BoxBase::destory();
 }

@@ -8,7 +8,7 @@ namespace games::frondel {
 void Magnifier::build() {
   DragBase::build();
   initPoint = position();
-  mirror = rt::Ref<rt::DisplayObject>(getChildByName("mirror"));
+  mirror = child<rt::DisplayObject>("mirror");
 }
 
 void Magnifier::pressHandler() {

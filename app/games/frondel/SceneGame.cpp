@@ -15,7 +15,6 @@
 #include "games/frondel/EffectPass.h"
 #include "games/frondel/GameSingleton.h"
 #include "games/frondel/LensMath.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::frondel {
 
@@ -30,25 +29,24 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
   g->win = false;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.2);
   uiScore->setScore(0);
-  timer = create<framework::display::ui::Clock>(Skin(getChildByName("timer")));
+  timer = create<framework::display::ui::Clock>(Skin(child<rt::DisplayObject>("timer")));
   timer->totalTime = GameSingleton::totalTime;
   timer->resetTimer();
-  pause_mc = rt::Ref<rt::DisplayObject>(getChildByName("pause_mc"));
-  if (pause_mc) pause_mc->setVisible(false);
-  level_mc = rt::Ref<rt::MovieClip>(getClipByName("level_mc"));
-  help_btn = create<framework::display::ui::UIButton>(Skin(getChildByName("help_btn")));
-  ok_btn = create<framework::display::ui::UIButton>(Skin(getChildByName("ok_btn")));
-  help_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onHelp);
-  ok_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onOk);
-  wordBox = create<WordBox>(Skin(getChildByName("wordBox")));
-  magnifier = create<Magnifier>(Skin(getChildByName("magnifier")));
-  containerPicture = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerPicture"));
-  containerMap = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMap"));
+  pause_mc = child<rt::DisplayObject>("pause_mc");
+  pause_mc->setVisible(false);
+  level_mc = child<rt::MovieClip>("level_mc");
+  help_btn = create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("help_btn")));
+  ok_btn = create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("ok_btn")));
+  addListener(help_btn, rt::MouseEvent::CLICK, &SceneGame::onHelp);
+  addListener(ok_btn, rt::MouseEvent::CLICK, &SceneGame::onOk);
+  wordBox = create<WordBox>(Skin(child<rt::DisplayObject>("wordBox")));
+  magnifier = create<Magnifier>(Skin(child<rt::DisplayObject>("magnifier")));
+  containerPicture = child<rt::DisplayObjectContainer>("containerPicture");
+  containerMap = child<rt::DisplayObjectContainer>("containerMap");
   for (auto* c : {containerPicture, containerMap}) {
     c->setMouseEnabled(false);
     c->setMouseChildren(false);
@@ -58,10 +56,7 @@ void SceneGame::build() {
   GameManager::I()->canClick = false;
   step = 1;
   showQuestion();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->showSubQuestion();
-  });
+  GameController::I()->readyStart(guard(this, [this] { showSubQuestion(); }));
   GameManager::I()->startBGSound("frd.s_bg");
 }
 
@@ -69,12 +64,6 @@ void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameSingleton::LOOK_PIC, &SceneGame::onLook);
   addListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::LOOK_PIC, &SceneGame::onLook);
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  UISceneBase::removeListeners();
 }
 
 rt::Rectangle SceneGame::frame() const {
@@ -131,7 +120,7 @@ void SceneGame::showQuestion() {
   map->setScaleY(GameSingleton::scale);
   containerMap->addChild(map->content);
   align();
-  if (level_mc) level_mc->gotoAndStop(step);
+  level_mc->gotoAndStop(step);
   if (step > 1) showSubQuestion();
 }
 
@@ -169,8 +158,8 @@ void SceneGame::answer(bool right) {
   GameController::I()->showRightWrong(true, effectPoint());
   changeScore(GameSingleton::scoreChange(true, d));
   ++subStep;
-  if (subStep <= totalSubStep) later(1000, &SceneGame::showSubQuestion);
-  else later(2000, &SceneGame::levelDone);
+  if (subStep <= totalSubStep) startDelay(1000, [this] { showSubQuestion(); });
+  else startDelay(2000, [this] { levelDone(); });
 }
 
 void SceneGame::changeScore(int v) {
@@ -184,10 +173,8 @@ void SceneGame::changeScore(int v) {
 void SceneGame::levelDone() {
   delay = 0;
   GameManager::I()->startSound("frd.s_pass_level");
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->showEffect(framework::utils::classOf<EffectPass>(), std::nullopt, rt::Value(), 2, [weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->afterPass();
-  });
+  GameController::I()->showEffect(framework::utils::classOf<EffectPass>(), std::nullopt, rt::Value(), 2,
+                                  guard(this, [this] { afterPass(); }));
 }
 
 void SceneGame::afterPass() {
@@ -210,7 +197,7 @@ void SceneGame::onTimeOver(rt::Event&) {
   GameManager::I()->canClick = false;
   magnifier->stopLens();
   timer->stopTimer();
-  later(3000, &SceneGame::end);
+  startDelay(3000, [this] { end(); });
 }
 
 void SceneGame::end() {
@@ -223,16 +210,6 @@ void SceneGame::end() {
     GameManager::I()->startBoxSound("lose");
     GameController::I()->showBox<BoxLose>();
   }
-}
-
-void SceneGame::later(int ms, void (SceneGame::*then)()) {
-  clearDelay();
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak, then] {
-        if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) ((*s).*then)();
-      },
-      ms);
 }
 
 // The frame's centre, in the effect layer's space (the game root's).
@@ -255,11 +232,11 @@ void SceneGame::onLook(rt::Event&) {
 
 void SceneGame::pauseGame() {
   timer->stopTimer();
-  if (pause_mc) pause_mc->setVisible(true);
+  pause_mc->setVisible(true);
 }
 
 void SceneGame::resumeGame() {
-  if (pause_mc) pause_mc->setVisible(false);
+  pause_mc->setVisible(false);
   if (open_ && !over_) timer->startTimer();
 }
 
@@ -267,8 +244,6 @@ void SceneGame::destory() {
   if (destored) return;
   rt::Ref<SceneGame> self(this);
   GameManager::I()->stopSound("frd.s_bg");
-  help_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onHelp);
-  ok_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onOk);
   help_btn->destory();
   ok_btn->destory();
   containerMap->setMask(nullptr);

@@ -37,7 +37,7 @@ class SceneGame : public framework::display::ui::UISceneBase {
   rt::Ref<framework::display::ui::UIButton> ok_btn;
   rt::Ref<WordBox> wordBox;
   rt::Ref<Magnifier> magnifier;
-  // Optional: one frame per level.
+  // One frame per level.
   rt::Ref<rt::MovieClip> level_mc;
 
   // From a question's start until it is answered right or the time is up.
@@ -59,7 +59,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
   void pauseGame() override;
   void resumeGame() override;
 
@@ -71,7 +70,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void levelDone();
   void afterPass();
   void end();
-  void later(int ms, void (SceneGame::*then)());
   void disposePictures();
   rt::Point effectPoint() const;
   void onOk(rt::MouseEvent&);

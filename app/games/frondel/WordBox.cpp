@@ -7,7 +7,7 @@ void WordBox::build() {
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
   que_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(
-      framework::display::ui::Skin(getChildByName("que_txt")));
+      framework::display::ui::Skin(child<rt::DisplayObject>("que_txt")));
   que_txt->setText("");
 }
 

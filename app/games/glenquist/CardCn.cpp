@@ -10,16 +10,15 @@ using rt::tween::Prop;
 
 void CardCn::build() {
   UIGameBase::build();
-  word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("word_txt")));
+  word_txt =
+      framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("word_txt")));
   content->setMouseChildren(false);
-  content->addEventListener(rt::MouseEvent::CLICK, this, &CardCn::onClick);
+  addListener(content, rt::MouseEvent::CLICK, &CardCn::onClick);
 }
 
-bool CardCn::show() const { return word_txt && word_txt->visible(); }
+bool CardCn::show() const { return word_txt->visible(); }
 
-void CardCn::setShow(bool v) {
-  if (word_txt) word_txt->setVisible(v);
-}
+void CardCn::setShow(bool v) { word_txt->setVisible(v); }
 
 void CardCn::init(rt::Ref<wordkit::word::WordVO> w) {
   endTween();
@@ -42,21 +41,14 @@ void CardCn::flyTo(rt::Point p, std::function<void()> callback) {
 void CardCn::fadeOut() {
   endTween();
   content->setMouseEnabled(false);  // leaving: no more taps
-  rt::Weak<CardCn> weak(this);
-  move({.props = {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}}, .onComplete = [weak] {
-          if (rt::Ref<CardCn> c = weak.lock(); c && !c->isDestored()) c->dispose();
-        }});
+  move({.props = {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}}, .onComplete = [this] { dispose(); }});
 }
 
 void CardCn::move(rt::tween::Vars vars) {
-  rt::Weak<CardCn> weak(this);
-  std::function<void()> done = std::move(vars.onComplete);
-  vars.onComplete = [weak, done] {
-    rt::Ref<CardCn> c = weak.lock();
-    if (!c || c->isDestored()) return;
-    c->tween_.reset();
+  vars.onComplete = guard(this, [this, done = std::move(vars.onComplete)] {
+    tween_.reset();
     if (done) done();
-  };
+  });
   tween_ = rt::tween::to(content.get(), seconds, std::move(vars));
 }
 
@@ -81,8 +73,7 @@ void CardCn::dispose() {
 void CardCn::destory() {
   if (destored) return;
   endTween();
-  content->removeEventListener(rt::MouseEvent::CLICK, this, &CardCn::onClick);
-  if (word_txt) word_txt->destory();
+  word_txt->destory();
   UIGameBase::destory();
 }
 

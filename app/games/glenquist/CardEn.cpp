@@ -7,16 +7,15 @@ using rt::tween::Prop;
 
 void CardEn::build() {
   UIGameBase::build();
-  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("word_txt")));
+  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(
+      Skin(child<rt::DisplayObject>("word_txt")));
   content->setMouseChildren(false);
   content->setMouseEnabled(false);
 }
 
-bool CardEn::show() const { return word_txt && word_txt->visible(); }
+bool CardEn::show() const { return word_txt->visible(); }
 
-void CardEn::setShow(bool v) {
-  if (word_txt) word_txt->setVisible(v);
-}
+void CardEn::setShow(bool v) { word_txt->setVisible(v); }
 
 void CardEn::init(rt::Ref<wordkit::word::WordVO> w) {
   setScaleX(1);
@@ -27,14 +26,11 @@ void CardEn::init(rt::Ref<wordkit::word::WordVO> w) {
 
 void CardEn::fadeOut() {
   endTween();
-  rt::Weak<CardEn> weak(this);
-  tween_ = rt::tween::to(content.get(), 0.5,
-                         {.props = {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}}, .onComplete = [weak] {
-                            rt::Ref<CardEn> c = weak.lock();
-                            if (!c || c->isDestored()) return;
-                            c->tween_.reset();
-                            if (c->content->parent()) c->content->parent()->removeChild(c->content.get());
-                          }});
+  auto gone = guard(this, [this] {
+    tween_.reset();
+    if (content->parent()) content->parent()->removeChild(content.get());
+  });
+  tween_ = rt::tween::to(content.get(), 0.5, {.props = {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}}, .onComplete = gone});
 }
 
 void CardEn::endTween() {
@@ -47,7 +43,7 @@ void CardEn::endTween() {
 void CardEn::destory() {
   if (destored) return;
   endTween();
-  if (word_txt) word_txt->destory();
+  word_txt->destory();
   UIGameBase::destory();
 }
 

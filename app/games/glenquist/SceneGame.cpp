@@ -8,7 +8,6 @@
 #include "games/glenquist/GameSingleton.h"
 #include "games/glenquist/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::glenquist {
 
@@ -25,15 +24,15 @@ void SceneGame::build() {
   g->gameScore = 0;
   picture = g->getPicture();
   picture->setPosition({404, 424});
-  if (auto* c = containerPicture()) c->addChild(picture->content);
+  containerPicture()->addChild(picture->content);
 
-  timer = framework::utils::create<framework::display::ui::Clock>(Skin(getChildByName("timer")));
+  timer = framework::utils::create<framework::display::ui::Clock>(Skin(child<rt::DisplayObject>("timer")));
   timer->totalTime = GameSingleton::totalTime;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  range = GameManager::getBoundsByClip(getChildByName("rangeCard"));
+  range = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeCard"));
 
   std::vector<rt::DisplayObject*> places = MyMaths::randomAry(MyMaths::buildList(content.get(), "card", 1));
   board.reset(MyMaths::randomAry(g->wordList));
@@ -50,19 +49,16 @@ void SceneGame::build() {
     enCards.push_back(en);
   }
 
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startPlay(); }));
   GameManager::I()->startBGSound("glq.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerCard() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerCard"));
+  return child<rt::DisplayObjectContainer>("containerCard");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerPicture() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerPicture"));
+  return child<rt::DisplayObjectContainer>("containerPicture");
 }
 
 CardEn* SceneGame::current() const {
@@ -76,12 +72,6 @@ void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
   addListener(GameSingleton::SELECT_CARD, &SceneGame::onSelect);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  removeListener(GameSingleton::SELECT_CARD, &SceneGame::onSelect);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::startPlay() {
@@ -104,7 +94,7 @@ void SceneGame::deal(int r, bool answerRule) {
   rt::Ref<CardCn> card = GameSingleton::I()->getCardCn();
   cnCards[static_cast<std::size_t>(r)] = card;
   card->setPosition(rowPoint(r));
-  if (auto* c = containerCard()) c->addChild(card->content);
+  containerCard()->addChild(card->content);
   card->init(w);
   if (paused_) card->setShow(false);
 }
@@ -117,27 +107,22 @@ void SceneGame::onSelect(GameEvent& e) {
   GameManager::I()->canClick = false;
   flying = card;
   rt::DisplayObjectContainer* layer = containerCard();
-  if (layer) layer->setChildIndex(card->content.get(), layer->numChildren() - 1);
-  rt::Point target = en->position();
-  if (layer) target = layer->globalToLocal(content->localToGlobal(target));
-  rt::Weak<SceneGame> weak(this);
-  card->flyTo(target, [weak, card] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->landed(card);
-  });
+  layer->setChildIndex(card->content.get(), layer->numChildren() - 1);
+  rt::Point target = layer->globalToLocal(content->localToGlobal(en->position()));
+  card->flyTo(target, guard(this, [this, card] { landed(card); }));
 }
 
 void SceneGame::landed(const rt::Ref<CardCn>& card) {
   flying = nullptr;
   CardEn* en = current();
-  rt::Point at = card->position();
-  if (auto* layer = containerCard()) at = content->globalToLocal(layer->localToGlobal(at));
+  rt::Point at = content->globalToLocal(containerCard()->localToGlobal(card->position()));
   if (!en || card->wordVO != en->wordVO) {
     GameManager::I()->startSound("glq.s_wrong");
     addScore(GameSingleton::subScoreCount, at);
-    rt::Weak<SceneGame> weak(this);
-    card->flyTo(card->initPoint, [weak] {
-      if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored() && !s->isOver) GameManager::I()->canClick = true;
+    auto back = guard(this, [this] {
+      if (!isOver) GameManager::I()->canClick = true;
     });
+    card->flyTo(card->initPoint, back);
     return;
   }
   GameManager::I()->startSound("glq.s_right");
@@ -195,15 +180,7 @@ void SceneGame::stopPlay() {
 }
 
 void SceneGame::endLater(int ms) {
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        GameController::I()->showScene<SceneEnd>();
-      },
-      ms);
+  startDelay(ms, [] { GameController::I()->showScene<SceneEnd>(); });
 }
 
 void SceneGame::pauseGame() {

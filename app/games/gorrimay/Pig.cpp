@@ -24,10 +24,7 @@ void Pig::addWing(const rt::Ref<Wing>& wing) {
   setStatus(1);
   if (!w1 || !w2 || timer_) return;
   if (wordVO) wordkit::SoundPlayer::I()->play(wordVO->soundUrl);
-  rt::Weak<Pig> weak(this);
-  timer_ = rt::make<framework::utils::Heartbeat>(TAKE_OFF, [weak] {
-    if (rt::Ref<Pig> p = weak.lock(); p && !p->isDestored()) p->takeOff();
-  });
+  timer_ = rt::make<framework::utils::Heartbeat>(TAKE_OFF, guard(this, [this] { takeOff(); }));
   timer_->setPause(pause_);
 }
 
@@ -51,37 +48,37 @@ void Pig::setStatus(int v) {
   if (v == 1) {
     setUseUpdate(false);
   } else {
-    if (st) st->gotoAndPlay(1);
+    st->gotoAndPlay(1);
     setUseUpdate(true);
   }
   // A frame's new animation starts playing; a paused pig holds it.
-  if (st && pause_) st->stop();
+  if (pause_) st->stop();
 }
 
 // The children of the frame just shown: the character and the attached wings.
 void Pig::refresh() {
-  if (auto* t = dynamic_cast<rt::TextField*>(getChildByName("_txt"))) t->setText(wordVO ? wordVO->chinese : "");
+  child<rt::TextField>("_txt")->setText(wordVO ? wordVO->chinese : "");
   const rt::Ref<Wing>* wings[] = {&w1, &w2};
   for (int k = 0; k < 2; ++k) {
-    rt::MovieClip* slot = getClipByName(k == 0 ? "wing1" : "wing2");
-    if (!slot) continue;
+    rt::MovieClip* slot = child<rt::MovieClip>(k == 0 ? "wing1" : "wing2");
     const rt::Ref<Wing>& w = *wings[k];
     slot->setVisible(static_cast<bool>(w));
-    if (auto* t = dynamic_cast<rt::TextField*>(slot->getChildByName("_txt"))) t->setText(w ? w->word : "");
+    framework::utils::ChildLookup::child<rt::TextField>(slot, "_txt")->setText(w ? w->word : "");
   }
 }
 
 void Pig::setPause(bool v) {
   pause_ = v;
   if (timer_) timer_->setPause(v);
-  if (rt::MovieClip* st = st_mc()) v ? st->stop() : st->play();
+  rt::MovieClip* st = st_mc();
+  v ? st->stop() : st->play();
 }
 
 void Pig::update() {
   if (GameSingleton::I()->pause) return;
   if (status_ == 2) {
     rt::MovieClip* st = st_mc();
-    if (!st || st->currentFrame() >= st->totalFrames() - 2) setStatus(1);
+    if (st->currentFrame() >= st->totalFrames() - 2) setStatus(1);
   } else if (status_ == 3) {
     setY(y() - CLIMB);
     if (y() < TOP) {
@@ -96,7 +93,7 @@ void Pig::dispose() {
   rt::Ref<Pig> self(this);
   endTimer();
   setUseUpdate(false);
-  if (rt::MovieClip* st = st_mc()) st->stop();
+  st_mc()->stop();
   if (content && content->parent()) content->parent()->removeChild(content.get());
   framework::utils::GameObjectPool::disposeObject(self);
 }
@@ -104,7 +101,7 @@ void Pig::dispose() {
 void Pig::destory() {
   if (destored) return;
   endTimer();
-  if (rt::MovieClip* st = st_mc()) st->stop();
+  st_mc()->stop();
   UIGameBase::destory();
 }
 

@@ -35,7 +35,7 @@ class Pig : public framework::display::ui::UIGameBase {
   void dispose() override;
   void destory() override;
 
-  rt::MovieClip* st_mc() const { return getClipByName("st_mc"); }
+  rt::MovieClip* st_mc() const { return child<rt::MovieClip>("st_mc"); }
 
  protected:
   void update() override;

@@ -8,7 +8,6 @@
 #include "games/gorrimay/GameSingleton.h"
 #include "games/gorrimay/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::gorrimay {
 
@@ -20,9 +19,8 @@ using framework::utils::MyMaths;
 using wordkit::SoundPlayer;
 
 namespace {
-rt::Ref<UIScore> scoreIn(rt::DisplayObject* holder, const char* digits) {
-  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(holder);
-  return c ? rt::make<UIScore>(c, std::string(digits)) : nullptr;
+rt::Ref<UIScore> scoreIn(rt::DisplayObjectContainer* holder, const char* digits) {
+  return rt::make<UIScore>(holder, std::string(digits));
 }
 }  // namespace
 
@@ -33,24 +31,21 @@ void SceneGame::build() {
   g->win = false;
   // Five levels; a unit with fewer groups plays the ones it has.
   totalStep = static_cast<int>(std::min<std::size_t>(GameSingleton::totalStep, g->wordList.size()));
-  uiScore = scoreIn(getChildByName("score_mc"), "b_num1");
-  uiLevel = scoreIn(getChildByName("level_mc"), "b_num2");
-  uiTargetLevel = scoreIn(getChildByName("targetLevel_mc"), "b_num2");
-  if (uiScore) uiScore->setScore(0);
-  if (uiLevel) uiLevel->setScore(1);
-  if (uiTargetLevel) uiTargetLevel->setScore(totalStep);
+  uiScore = scoreIn(child<rt::DisplayObjectContainer>("score_mc"), "b_num1");
+  uiLevel = scoreIn(child<rt::DisplayObjectContainer>("level_mc"), "b_num2");
+  uiTargetLevel = scoreIn(child<rt::DisplayObjectContainer>("targetLevel_mc"), "b_num2");
+  uiScore->setScore(0);
+  uiLevel->setScore(1);
+  uiTargetLevel->setScore(totalStep);
   step = 1;
   GameManager::I()->canClick = false;
   layout();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startLevel();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startLevel(); }));
   GameManager::I()->startBGSound("grm.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerPig() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerPig"));
+  return child<rt::DisplayObjectContainer>("containerPig");
 }
 
 void SceneGame::addListeners() {
@@ -60,15 +55,8 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::FLY_OUT, &SceneGame::onFlyOut);
 }
 
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::START_DRAG_WING, &SceneGame::onStartDrag);
-  removeListener(GameSingleton::STOP_DRAG_WING, &SceneGame::onStopDrag);
-  removeListener(GameSingleton::FLY_OUT, &SceneGame::onFlyOut);
-  UISceneBase::removeListeners();
-}
-
 void SceneGame::layout() {
-  if (uiLevel) uiLevel->setScore(step);
+  uiLevel->setScore(step);
   clearLevel();
   rt::Ref<GameSingleton> g = GameSingleton::I();
   if (step < 1 || step > static_cast<int>(g->wordList.size())) return;
@@ -89,12 +77,12 @@ void SceneGame::layout() {
     pig->init(records[k]);
     pig->setPause(g->pause);
     pig->setPosition({147 + 243.0 * static_cast<double>(k), rnd(220, 320)});
-    if (layer) layer->addChild(pig->content);
+    layer->addChild(pig->content);
     pigList.push_back(pig);
     for (int kind : {1, 2}) {
       rt::Ref<Wing> wing = g->getWing(kind);
       wing->init(kind == 1 ? initials[k] : finals[k], {77 + 126.0 * j++, rnd(637, 695)});
-      if (layer) layer->addChild(wing->content);
+      layer->addChild(wing->content);
       wingList.push_back(wing);
     }
   }
@@ -119,7 +107,7 @@ void SceneGame::clearLevel() {
 void SceneGame::onStartDrag(GameEvent& e) {
   rt::Ref<Wing> wing = e.data.ref<Wing>();
   rt::DisplayObjectContainer* layer = containerPig();
-  if (wing && layer && wing->content->parent() == layer) layer->setChildIndex(wing->content.get(), layer->numChildren() - 1);
+  if (wing && wing->content->parent() == layer) layer->setChildIndex(wing->content.get(), layer->numChildren() - 1);
   GameManager::I()->startBoxSound("click2");
 }
 
@@ -150,7 +138,7 @@ void SceneGame::onStopDrag(GameEvent& e) {
 void SceneGame::addScore(int d, rt::Point at) {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = std::max(0, g->gameScore + d);
-  if (uiScore) uiScore->setScore(g->gameScore, 0, true, 1);
+  uiScore->setScore(g->gameScore, 0, true, 1);
   GameController::I()->showScoreEffect(content.get(), d, at);
 }
 
@@ -165,29 +153,15 @@ void SceneGame::onFlyOut(GameEvent& e) {
 void SceneGame::levelDone() {
   playing_ = false;
   GameManager::I()->canClick = false;
-  clearDelay();
   ++step;
-  rt::Weak<SceneGame> weak(this);
   if (isOver()) {
     GameSingleton::I()->win = true;
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<SceneGame> s = weak.lock();
-          if (!s || s->isDestored()) return;
-          s->delay = 0;
-          GameController::I()->showScene<SceneEnd>();
-        },
-        2000);
+    startDelay(2000, [] { GameController::I()->showScene<SceneEnd>(); });
   } else {
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<SceneGame> s = weak.lock();
-          if (!s || s->isDestored()) return;
-          s->delay = 0;
-          s->layout();
-          s->startLevel();
-        },
-        1000);
+    startDelay(1000, [this] {
+      layout();
+      startLevel();
+    });
   }
 }
 
@@ -209,8 +183,7 @@ void SceneGame::destory() {
   playing_ = false;
   GameManager::I()->stopSound("grm.s_bg");
   clearLevel();
-  for (auto* s : {&uiScore, &uiLevel, &uiTargetLevel})
-    if (*s) (*s)->destory();
+  for (auto* s : {&uiScore, &uiLevel, &uiTargetLevel}) (*s)->destory();
   SoundPlayer::destory();
   UISceneBase::destory();
 }

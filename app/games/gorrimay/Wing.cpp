@@ -12,13 +12,13 @@ Wing::Wing(framework::display::ui::Skin skin, int id) : DragBase(std::move(skin)
 
 void Wing::build() {
   DragBase::build();
-  _txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildByName("_txt")));
+  _txt = child<rt::TextField>("_txt");
   content->setMouseChildren(false);
 }
 
 void Wing::init(const std::string& w, rt::Point position) {
   word = w;
-  if (_txt) _txt->setText(w);
+  _txt->setText(w);
   setPosition(position);
   initPoint = position;
   setSelected(false);

@@ -12,12 +12,12 @@ using framework::manager::GameManager;
 void Mosquito::build() {
   UIGameBase::build();
   content->stop();
-  wordBox = rt::Ref<rt::MovieClip>(getClipByName("wordBox"));
-  rt::DisplayObject* txt = wordBox ? wordBox->getChildByName("word_txt") : nullptr;
-  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(txt));
-  chosen_ = rt::Ref<rt::MovieClip>(getClipByName("chosen"));
+  wordBox = child<rt::MovieClip>("wordBox");
+  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(
+      Skin(framework::utils::ChildLookup::child<rt::DisplayObject>(wordBox.get(), "word_txt")));
+  chosen_ = child<rt::MovieClip>("chosen");
   setChosen(false);
-  content->addEventListener(rt::MouseEvent::CLICK, this, &Mosquito::onClick);
+  addListener(content, rt::MouseEvent::CLICK, &Mosquito::onClick);
 }
 
 void Mosquito::init(rt::Ref<wordkit::word::WordVO> w) {
@@ -41,7 +41,6 @@ void Mosquito::flyTo(rt::Point target, std::function<void()> arrived, std::funct
 }
 
 void Mosquito::setChosen(bool v) {
-  if (!chosen_) return;
   chosen_->setVisible(v);
   if (v && !pause_) chosen_->gotoAndPlay(1);  // it pops up anew
   else chosen_->gotoAndStop(1);
@@ -53,38 +52,31 @@ void Mosquito::setStatus(int v) {
   static constexpr int frameOf[] = {1, 1, 2, 3, 2, 4, 4};
   if (v < WAITING || v > DEAD) return;
   if (v != DEAD) stopAtFrame(frameOf[v]);
-  if (wordBox) wordBox->setVisible(v == WAITING);
+  wordBox->setVisible(v == WAITING);
   rt::MovieClip* st = st_mc();
   if (v == DEAD) {
-    if (st) st->gotoAndStop(st->totalFrames());
-  } else if (st) {
+    st->gotoAndStop(st->totalFrames());
+  } else {
     st->gotoAndPlay(1);  // also when the frame did not change
     if (pause_) st->stop();
   }
   setUseUpdate(v == BITING || v == DYING);
   if (v == WAITING || v == DYING || v == DEAD) endMove();
-  rt::Weak<Mosquito> weak(this);
-  auto alive = [weak]() -> rt::Ref<Mosquito> {
-    rt::Ref<Mosquito> m = weak.lock();
-    return m && !m->isDestored() ? m : nullptr;
-  };
   if (v == FLYING) {
     GameManager::I()->startSound("mzd.s_mos");
-    moveTo(target_, [alive] {
-      rt::Ref<Mosquito> m = alive();
-      if (!m || m->status_ != FLYING) return;
-      m->setStatus(BITING);
-      std::function<void()> cb = std::move(m->arrived_);
-      m->arrived_ = nullptr;
+    moveTo(target_, [this] {
+      if (status_ != FLYING) return;
+      setStatus(BITING);
+      std::function<void()> cb = std::move(arrived_);
+      arrived_ = nullptr;
       if (cb) cb();
     });
   } else if (v == RETURNING) {
-    moveTo(spawn, [alive] {
-      rt::Ref<Mosquito> m = alive();
-      if (!m || m->status_ != RETURNING) return;
-      m->setStatus(WAITING);
-      std::function<void()> cb = std::move(m->back_);
-      m->back_ = nullptr;
+    moveTo(spawn, [this] {
+      if (status_ != RETURNING) return;
+      setStatus(WAITING);
+      std::function<void()> cb = std::move(back_);
+      back_ = nullptr;
       if (cb) cb();  // nothing of the mosquito is touched after it
     });
   }
@@ -94,11 +86,10 @@ void Mosquito::moveTo(rt::Point p, std::function<void()> done) {
   endMove();
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}};
-  rt::Weak<Mosquito> weak(this);
-  vars.onComplete = [weak, done = std::move(done)] {
-    if (rt::Ref<Mosquito> m = weak.lock()) m->move_.reset();
+  vars.onComplete = guard(this, [this, done = std::move(done)] {
+    move_.reset();
     done();
-  };
+  });
   move_ = rt::tween::to(content.get(), FLIGHT_SECONDS, std::move(vars));
   if (pause_) move_->pause();
 }
@@ -116,14 +107,14 @@ void Mosquito::setPause(bool v) {
     if (v) chosen_->stop();
     else if (chosen_->currentFrame() < chosen_->totalFrames()) chosen_->play();
   }
-  if (rt::MovieClip* st = st_mc(); st && status_ != DEAD) v ? st->stop() : st->play();
+  if (rt::MovieClip* st = st_mc(); status_ != DEAD) v ? st->stop() : st->play();
   if (move_) v ? move_->pause() : move_->resume();
 }
 
 void Mosquito::update() {
   if (pause_) return;
   rt::MovieClip* st = st_mc();
-  if (!st || st->currentFrame() < st->totalFrames() - 2) return;
+  if (st->currentFrame() < st->totalFrames() - 2) return;
   if (status_ == BITING) setStatus(RETURNING);
   else if (status_ == DYING) setStatus(DEAD);
 }
@@ -134,7 +125,7 @@ void Mosquito::dispose() {
   arrived_ = nullptr;
   back_ = nullptr;
   setUseUpdate(false);
-  if (rt::MovieClip* st = st_mc()) st->stop();
+  st_mc()->stop();
   UIGameBase::dispose();
 }
 
@@ -143,9 +134,8 @@ void Mosquito::destory() {
   endMove();
   arrived_ = nullptr;
   back_ = nullptr;
-  content->removeEventListener(rt::MouseEvent::CLICK, this, &Mosquito::onClick);
-  if (rt::MovieClip* st = st_mc()) st->stop();
-  if (word_txt) word_txt->destory();
+  st_mc()->stop();
+  word_txt->destory();
   UIGameBase::destory();
 }
 

@@ -35,12 +35,12 @@ class Mosquito : public framework::display::ui::UIGameBase {
   void setStatus(int v);
   // The mark of the mosquito a tap went to, from the tap until it leaves its
   // place or dies, so the child sees at once which one answers.
-  bool chosen() const { return chosen_ && chosen_->visible(); }
+  bool chosen() const { return chosen_->visible(); }
   void setChosen(bool v);
   bool pause() const { return pause_; }
   void setPause(bool v);
   // The animation child of the frame on show.
-  rt::MovieClip* st_mc() const { return getClipByName("st_mc"); }
+  rt::MovieClip* st_mc() const { return child<rt::MovieClip>("st_mc"); }
   rt::tween::Tween* move() const { return move_.get(); }
   void dispose() override;
   void destory() override;

@@ -5,7 +5,7 @@ namespace games::mizzard {
 void QueBox::build() {
   UIGameBase::build();
   word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(
-      framework::display::ui::Skin(getChildByName("word_txt")));
+      framework::display::ui::Skin(child<rt::DisplayObject>("word_txt")));
   word_txt->setText("");
 }
 

@@ -19,9 +19,8 @@ using framework::utils::MyMaths;
 using wordkit::SoundPlayer;
 
 namespace {
-rt::Ref<UIScore> counter(rt::DisplayObject* holder, const char* digits) {
-  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(holder);
-  auto s = rt::make<UIScore>(c, std::string(digits));
+rt::Ref<UIScore> counter(rt::DisplayObjectContainer* holder, const char* digits) {
+  auto s = rt::make<UIScore>(holder, std::string(digits));
   s->spacing = 23;
   s->setScore(0);
   return s;
@@ -34,27 +33,23 @@ void SceneGame::build() {
   g->gameScore = 0;
   g->win = false;
   total = g->questionCount();
-  uiScore = counter(getChildByName("score_mc"), "b_num1");
-  rightScore = counter(getChildByName("right_mc"), "b_num2");
-  wrongScore = counter(getChildByName("wrong_mc"), "b_num2");
-  queBox = framework::utils::create<QueBox>(Skin(getChildByName("queBox")));
-  cow = framework::utils::create<Cow>(Skin(getChildByName("cow")));
+  uiScore = counter(child<rt::DisplayObjectContainer>("score_mc"), "b_num1");
+  rightScore = counter(child<rt::DisplayObjectContainer>("right_mc"), "b_num2");
+  wrongScore = counter(child<rt::DisplayObjectContainer>("wrong_mc"), "b_num2");
+  queBox = framework::utils::create<QueBox>(Skin(child<rt::DisplayObject>("queBox")));
+  cow = framework::utils::create<Cow>(Skin(child<rt::DisplayObject>("cow")));
   for (rt::DisplayObject* p : MyMaths::buildList(content.get(), "p")) {
     places.push_back({p->x(), p->y()});
     MyMaths::remove(p);
   }
   GameManager::I()->canClick = false;
   layoutQuestion();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->openQuestion();
-  });
+  GameController::I()->readyStart(guard(this, [this] { openQuestion(); }));
   GameManager::I()->startBGSound("mzd.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerMosquito() const {
-  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMosquito"));
-  return c ? c : content.get();
+  return child<rt::DisplayObjectContainer>("containerMosquito");
 }
 
 rt::Point SceneGame::cowPosition() const {
@@ -67,11 +62,6 @@ rt::Point SceneGame::cowPosition() const {
 void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameSingleton::SELECT_MOSQUITO, &SceneGame::onSelect);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::SELECT_MOSQUITO, &SceneGame::onSelect);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::clearMosquitoes() {
@@ -109,35 +99,21 @@ void SceneGame::onSelect(framework::event::GameEvent& e) {
   if (!answerOpen_ || !m || !m->wordVO) return;
   answerOpen_ = false;
   m->setChosen(true);  // seen at once; the answer itself follows the recordings
-  rt::Weak<SceneGame> weak(this);
-  auto alive = [weak]() -> rt::Ref<SceneGame> {
-    rt::Ref<SceneGame> s = weak.lock();
-    return s && !s->isDestored() ? s : nullptr;
-  };
   rt::ValueList param{rt::Value(m)};
   if (m->wordVO == queBox->wordVO) {
-    SoundPlayer::I()->play(
-        m->wordVO->englishSoundUrl,
-        [alive](const rt::ValueList& p) {
-          rt::Ref<Mosquito> mm = p.empty() ? nullptr : p[0].ref<Mosquito>();
-          if (!alive() || !mm) return;
-          SoundPlayer::I()->play(
-              mm->wordVO->chineseSoundUrl,
-              [alive](const rt::ValueList& q) {
-                rt::Ref<SceneGame> s = alive();
-                if (s && !q.empty()) s->rightStep(q[0].ref<Mosquito>());
-              },
-              p);
-        },
-        param);
+    auto chineseEnded = guard(this, [this](const rt::ValueList& q) {
+      if (!q.empty()) rightStep(q[0].ref<Mosquito>());
+    });
+    auto englishEnded = guard(this, [chineseEnded](const rt::ValueList& p) {
+      rt::Ref<Mosquito> mm = p.empty() ? nullptr : p[0].ref<Mosquito>();
+      if (mm) SoundPlayer::I()->play(mm->wordVO->chineseSoundUrl, chineseEnded, p);
+    });
+    SoundPlayer::I()->play(m->wordVO->englishSoundUrl, englishEnded, param);
   } else {
-    SoundPlayer::I()->play(
-        m->wordVO->englishSoundUrl,
-        [alive](const rt::ValueList& p) {
-          rt::Ref<SceneGame> s = alive();
-          if (s && !p.empty()) s->wrongStep(p[0].ref<Mosquito>());
-        },
-        param);
+    auto englishEnded = guard(this, [this](const rt::ValueList& p) {
+      if (!p.empty()) wrongStep(p[0].ref<Mosquito>());
+    });
+    SoundPlayer::I()->play(m->wordVO->englishSoundUrl, englishEnded, param);
   }
 }
 
@@ -150,10 +126,7 @@ void SceneGame::rightStep(const rt::Ref<Mosquito>& m) {
   insecticide->setPosition(m->position());
   containerMosquito()->addChild(insecticide->content);
   insecticide->setPause(paused_);
-  rt::Weak<SceneGame> weak(this);
-  insecticide->init([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->sprayed();
-  });
+  insecticide->init(guard(this, [this] { sprayed(); }));
 }
 
 // The insecticide has played: every mosquito dies and the question is counted.
@@ -164,28 +137,13 @@ void SceneGame::sprayed() {
   ++step;
   if (step > total) {
     GameSingleton::I()->win = true;
-    nextLater(3000, true);
+    startDelay(3000, [] { GameController::I()->showScene<SceneEnd>(); });
   } else {
-    nextLater(2000, false);
+    startDelay(2000, [this] {
+      layoutQuestion();
+      openQuestion();
+    });
   }
-}
-
-void SceneGame::nextLater(int ms, bool end) {
-  clearDelay();
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak, end] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        if (end) {
-          GameController::I()->showScene<SceneEnd>();
-        } else {
-          s->layoutQuestion();
-          s->openQuestion();
-        }
-      },
-      ms);
 }
 
 void SceneGame::wrongStep(const rt::Ref<Mosquito>& m) {
@@ -194,15 +152,8 @@ void SceneGame::wrongStep(const rt::Ref<Mosquito>& m) {
   wrongScore->setScore(++wrongCount);
   rt::DisplayObjectContainer* layer = containerMosquito();
   if (m->content->parent() == layer) layer->setChildIndex(m->content.get(), layer->numChildren() - 1);
-  rt::Weak<SceneGame> weak(this);
-  m->flyTo(
-      cowPosition(),
-      [weak] {
-        if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->cow->setStatus(Cow::CRYING);
-      },
-      [weak] {
-        if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->answerOpen_ = true;
-      });
+  m->flyTo(cowPosition(), guard(this, [this] { cow->setStatus(Cow::CRYING); }),
+           guard(this, [this] { answerOpen_ = true; }));
 }
 
 void SceneGame::addScore(int d) {

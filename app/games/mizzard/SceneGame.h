@@ -43,14 +43,12 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
   void pauseGame() override;
   void resumeGame() override;
 
  private:
   void layoutQuestion();
   void openQuestion();
-  void nextLater(int ms, bool end);
   void onSelect(framework::event::GameEvent& e);
   void rightStep(const rt::Ref<Mosquito>& m);
   void wrongStep(const rt::Ref<Mosquito>& m);

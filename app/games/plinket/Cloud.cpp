@@ -13,7 +13,7 @@ using framework::display::ui::Skin;
 
 void Cloud::build() {
   DragBase::build();
-  word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("word_txt")));
+  word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("word_txt")));
   if (word_txt->_txt) baseSize_ = word_txt->_txt->defaultTextFormat().size;
   word_txt->content->setMouseEnabled(false);
   word_txt->content->setMouseChildren(false);

@@ -16,7 +16,8 @@ void Dudu::build() {
   reset(true);
 }
 
-rt::MovieClip* Dudu::st_mc() const { return getClipByName("st_mc"); }
+// Every status frame holds its own animation under this name.
+rt::MovieClip* Dudu::st_mc() const { return child<rt::MovieClip>("st_mc"); }
 
 void Dudu::setStatus(const std::string& s) {
   status_ = s;
@@ -24,8 +25,7 @@ void Dudu::setStatus(const std::string& s) {
   bool left = s == "stop2" || s == "run2" || s == "drop2";
   setScaleX(left ? -1 : 1);
   // Each state brings its own animation, which starts playing; a pause holds it.
-  if (pause_)
-    if (rt::MovieClip* a = st_mc()) a->stop();
+  if (pause_) st_mc()->stop();
 }
 
 void Dudu::reset(bool isLeft2Right) {
@@ -48,7 +48,8 @@ void Dudu::run(std::vector<rt::Ref<Bridge>> bridgeList, int wrongStep) {
 
 void Dudu::setPause(bool v) {
   pause_ = v;
-  if (rt::MovieClip* a = st_mc()) v ? a->stop() : a->play();
+  rt::MovieClip* a = st_mc();
+  v ? a->stop() : a->play();
 }
 
 void Dudu::update() {
@@ -87,7 +88,7 @@ void Dudu::walk() {
 
 void Dudu::watchFall() {
   rt::MovieClip* a = st_mc();
-  if (sent_ || !a || a->currentFrame() < a->totalFrames() - 2) return;
+  if (sent_ || a->currentFrame() < a->totalFrames() - 2) return;
   sent_ = true;
   rt::Ref<Dudu> self(this);
   dispatch(GameSingleton::END_DROP, rt::Value(isLeft2Right_));
@@ -95,7 +96,7 @@ void Dudu::watchFall() {
 
 void Dudu::destory() {
   if (destored) return;
-  if (rt::MovieClip* a = st_mc()) a->stop();
+  st_mc()->stop();
   bridges_.clear();
   UIGameBase::destory();
 }

@@ -9,7 +9,6 @@
 #include "games/plinket/GameSingleton.h"
 #include "games/plinket/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::plinket {
 
@@ -26,36 +25,32 @@ void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  hp = framework::utils::create<HP>(Skin(getChildByName("hp")));
-  radishs1 = framework::utils::create<HP>(Skin(getChildByName("radishs1")));
-  radishs2 = framework::utils::create<HP>(Skin(getChildByName("radishs2")));
+  hp = framework::utils::create<HP>(Skin(child<rt::DisplayObject>("hp")));
+  radishs1 = framework::utils::create<HP>(Skin(child<rt::DisplayObject>("radishs1")));
+  radishs2 = framework::utils::create<HP>(Skin(child<rt::DisplayObject>("radishs2")));
   hp->setValue(0);
   radishs1->setValue(0);
   radishs2->setValue(radishs2->maxHp());
-  dudu = framework::utils::create<Dudu>(Skin(getChildByName("dudu")), 160, 900);
-  rangeCloud = GameManager::getBoundsByClip(getChildByName("rangeCloud"));
-  rangeBridge = GameManager::getBoundsByClip(getChildByName("rangeBridge"));
+  dudu = framework::utils::create<Dudu>(Skin(child<rt::DisplayObject>("dudu")), 160, 900);
+  rangeCloud = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeCloud"));
+  rangeBridge = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeBridge"));
   sentences = std::min(MAX_SENTENCES, static_cast<int>(g->wordList.size()));
   step = 1;
   GameManager::I()->canClick = false;
   layout();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) GameManager::I()->canClick = true;
-  });
+  GameController::I()->readyStart(guard(this, [] { GameManager::I()->canClick = true; }));
   GameManager::I()->startBGSound("plk.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerCloud() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerCloud"));
+  return child<rt::DisplayObjectContainer>("containerCloud");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerBridge() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerBridge"));
+  return child<rt::DisplayObjectContainer>("containerBridge");
 }
 
 void SceneGame::addListeners() {
@@ -64,14 +59,6 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::STOP_DRAG_CLOUD, &SceneGame::onStopDrag);
   addListener(GameSingleton::END_RUN, &SceneGame::onEndRun);
   addListener(GameSingleton::END_DROP, &SceneGame::onEndDrop);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::START_DRAG_CLOUD, &SceneGame::onStartDrag);
-  removeListener(GameSingleton::STOP_DRAG_CLOUD, &SceneGame::onStopDrag);
-  removeListener(GameSingleton::END_RUN, &SceneGame::onEndRun);
-  removeListener(GameSingleton::END_DROP, &SceneGame::onEndDrop);
-  UISceneBase::removeListeners();
 }
 
 rt::Ref<wordkit::sentence::WordVO> SceneGame::sentence() const {
@@ -108,7 +95,7 @@ void SceneGame::layout() {
       c->setScaleX(scale);
       c->setScaleY(scale);
       c->init(order[static_cast<std::size_t>(i)]);
-      if (auto* box = containerCloud()) box->addChild(c->content);
+      containerCloud()->addChild(c->content);
       cloudList.push_back(c);
       rt::Ref<Bridge> b = g->getBridge();
       b->setX(rangeBridge.bLeft + (i + 1) * s2);
@@ -116,7 +103,7 @@ void SceneGame::layout() {
       b->setScaleX(scale);
       b->setScaleY(scale);
       b->init();
-      if (auto* box = containerBridge()) box->addChild(b->content);
+      containerBridge()->addChild(b->content);
       bridgeList.push_back(b);
     }
   }
@@ -128,7 +115,7 @@ void SceneGame::layout() {
 void SceneGame::onStartDrag(GameEvent& e) {
   auto* c = e.data.as<Cloud>();
   auto* box = containerCloud();
-  if (c && box && c->content->parent() == box) box->setChildIndex(c->content.get(), box->numChildren() - 1);
+  if (c && c->content->parent() == box) box->setChildIndex(c->content.get(), box->numChildren() - 1);
 }
 
 void SceneGame::onStopDrag(GameEvent& e) {
@@ -160,11 +147,8 @@ void SceneGame::drop(const rt::Ref<Cloud>& cloud) {
   cloud->setPosition(b->position());
   if (!allFilled()) return;
   GameSingleton::I()->canDrag = false;
-  rt::Weak<SceneGame> weak(this);
   rt::Ref<wordkit::sentence::WordVO> vo = sentence();
-  SoundPlayer::I()->play(vo ? vo->soundUrl : std::string(), [weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startWalk();
-  });
+  SoundPlayer::I()->play(vo ? vo->soundUrl : std::string(), guard(this, [this] { startWalk(); }));
 }
 
 bool SceneGame::allFilled() const {
@@ -226,28 +210,14 @@ void SceneGame::onEndRun(GameEvent& e) {
     hp->setValue(hp->value() + 1);
   }
   GameManager::I()->canClick = false;
-  clearDelay();
   ++step;
-  rt::Weak<SceneGame> weak(this);
   if (step > sentences) {
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<SceneGame> s = weak.lock();
-          if (!s || s->isDestored()) return;
-          s->delay = 0;
-          GameSingleton::I()->win = true;
-          GameController::I()->showScene<SceneEnd>();
-        },
-        3000);
+    startDelay(3000, [] {
+      GameSingleton::I()->win = true;
+      GameController::I()->showScene<SceneEnd>();
+    });
   } else {
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<SceneGame> s = weak.lock();
-          if (!s || s->isDestored()) return;
-          s->delay = 0;
-          s->layout();
-        },
-        2000);
+    startDelay(2000, [this] { layout(); });
   }
 }
 

@@ -15,9 +15,8 @@ Card::Card(Skin skin, int t) : UIGameBase(std::move(skin)), type(t) {}
 
 void Card::build() {
   UIGameBase::build();
-  bg = rt::Ref<rt::MovieClip>(getClipByName("bg"));
-  if (!bg) bg = rt::make<rt::MovieClip>();
-  Skin word(getChildByName("word_txt"));
+  bg = child<rt::MovieClip>("bg");
+  Skin word(child<rt::DisplayObject>("word_txt"));
   if (type == CN)
     cnTxt_ = create<framework::display::text::MultiLineTxtItem>(word);
   else
@@ -25,7 +24,7 @@ void Card::build() {
   // The card takes the tap as one piece, whatever part of it is hit.
   content->setMouseChildren(false);
   content->setButtonMode(true);
-  content->addEventListener(rt::MouseEvent::CLICK, this, &Card::onClick);
+  addListener(content, rt::MouseEvent::CLICK, &Card::onClick);
   bg->gotoAndStop(1);
 }
 
@@ -67,7 +66,6 @@ void Card::dispose() {
 
 void Card::destory() {
   if (destored) return;
-  if (content) content->removeEventListener(rt::MouseEvent::CLICK, this, &Card::onClick);
   if (enTxt_) enTxt_->destory();
   if (cnTxt_) cnTxt_->destory();
   UIGameBase::destory();

@@ -15,9 +15,9 @@ using wordkit::SoundPlayer;
 
 void CardBoth::build() {
   UIGameBase::build();
-  cn_txt = create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("cn_txt")));
+  cn_txt = create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("cn_txt")));
   if (cn_txt->_txt) cnSize_ = cn_txt->_txt->defaultTextFormat().size;
-  en_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("en_txt")));
+  en_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("en_txt")));
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
 }
@@ -42,25 +42,20 @@ void CardBoth::run(rt::Point start, rt::Point mid, rt::Point end, std::function<
   callback_ = std::move(callback);
   setPosition(start);
   double wait = waitSeconds();  // measured as the flight starts
-  rt::Weak<CardBoth> weak(this);
   auto seq = rt::tween::sequence();
   seq->to(content.get(), DROP_SECONDS, {.props = {{Prop::X, mid.x}, {Prop::Y, mid.y}}, .ease = Ease::CircOut})
-      .call([weak] {
-        if (rt::Ref<CardBoth> c = weak.lock(); c && !c->isDestored()) c->speak();
-      })
+      .call(guard(this, [this] { speak(); }))
       .wait(wait)
       .call([] { framework::manager::GameManager::I()->startSound("tmb.s_fly"); })
       .to(content.get(), FLY_SECONDS,
           {.props = {{Prop::X, end.x}, {Prop::Y, end.y}, {Prop::ScaleX, END_SCALE}, {Prop::ScaleY, END_SCALE}},
            .ease = Ease::CircOut})
-      .onComplete([weak] {
-        rt::Ref<CardBoth> c = weak.lock();
-        if (!c || c->isDestored()) return;
-        c->timeline_.reset();
-        std::function<void()> cb = std::move(c->callback_);
-        c->callback_ = nullptr;
+      .onComplete(guard(this, [this] {
+        timeline_.reset();
+        std::function<void()> cb = std::move(callback_);
+        callback_ = nullptr;
         if (cb) cb();  // nothing of the card is touched after it
-      });
+      }));
   timeline_ = seq->start();
   if (pause_) timeline_->pause();
 }

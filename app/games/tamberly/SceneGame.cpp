@@ -9,7 +9,6 @@
 #include "games/tamberly/GameSingleton.h"
 #include "games/tamberly/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::tamberly {
 
@@ -23,39 +22,30 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
   g->pause = false;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  rangeLeft = GameManager::getBoundsByClip(getChildByName("rangeLeft"));
-  rangeRight = GameManager::getBoundsByClip(getChildByName("rangeRight"));
-  rangeBottom = GameManager::getBoundsByClip(getChildByName("rangeBottom"));
+  rangeLeft = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeLeft"));
+  rangeRight = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeRight"));
+  rangeBottom = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeBottom"));
   mid = {(rangeLeft.centerX() + rangeRight.centerX()) / 2, rangeLeft.centerY()};
   GameManager::I()->canClick = false;
   layoutBoard();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->openBoard();
-  });
+  GameController::I()->readyStart(guard(this, [this] { openBoard(); }));
   GameManager::I()->startBGSound("tmb.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerCard() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerCard"));
+  return child<rt::DisplayObjectContainer>("containerCard");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerLine() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerLine"));
+  return child<rt::DisplayObjectContainer>("containerLine");
 }
 
 void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameSingleton::SELECT_CARD, &SceneGame::onSelectCard);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::SELECT_CARD, &SceneGame::onSelectCard);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::clearBoard() {
@@ -67,7 +57,7 @@ void SceneGame::clearBoard() {
     list->clear();
     for (auto it = cards.rbegin(); it != cards.rend(); ++it) (*it)->dispose();
   }
-  if (auto* l = containerLine()) l->removeChildren();
+  containerLine()->removeChildren();
 }
 
 void SceneGame::layoutBoard() {
@@ -83,7 +73,7 @@ void SceneGame::layoutBoard() {
     rt::Ref<Card> c = g->getCard(type);
     c->init(vo);
     c->setPosition({column.centerX(), column.bUp + static_cast<double>(i + 1) * spacing});
-    if (auto* layer = containerCard()) layer->addChild(c->content);
+    containerCard()->addChild(c->content);
     (type == Card::EN ? cardLeftList : cardRightList).push_back(c);
   };
   for (std::size_t i = 0; i < list.size(); ++i) place(Card::EN, list[i], rangeLeft, i);
@@ -115,10 +105,7 @@ void SceneGame::onSelectCard(GameEvent& e) {
   card->setSelected(true);
   card2 = card;
   drawLine = rt::make<DrawLine>(containerLine());
-  rt::Weak<SceneGame> weak(this);
-  drawLine->start(*card1, *card2, card1->wordVO == card2->wordVO, [weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->checkPair();
-  });
+  drawLine->start(*card1, *card2, card1->wordVO == card2->wordVO, guard(this, [this] { checkPair(); }));
 }
 
 void SceneGame::checkPair() {
@@ -138,13 +125,10 @@ void SceneGame::checkPair() {
   addScore(GameSingleton::addScoreCount);
   cardBoth = g->getCardBoth();
   cardBoth->init(card1->wordVO);
-  if (auto* layer = containerCard()) layer->addChild(cardBoth->content);
+  containerCard()->addChild(cardBoth->content);
   rt::Point slot{Board::slotX(rangeBottom, cardBottomList.size(), g->wordList.size()), rangeBottom.centerY()};
   cardBottomList.push_back(cardBoth);
-  rt::Weak<SceneGame> weak(this);
-  cardBoth->run({mid.x, -50}, mid, slot, [weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->onArrived();
-  });
+  cardBoth->run({mid.x, -50}, mid, slot, guard(this, [this] { onArrived(); }));
 }
 
 void SceneGame::onArrived() {
@@ -160,23 +144,10 @@ bool SceneGame::boardDone() const {
 void SceneGame::checkBoard() {
   if (!boardDone()) return;
   GameManager::I()->canClick = false;
-  clearDelay();
   ++step;
-  if (step == 2) return later(NEXT_BOARD_MS, &SceneGame::nextBoard);
+  if (step == 2) return startDelay(NEXT_BOARD_MS, [this] { nextBoard(); });
   GameSingleton::I()->win = true;
-  later(END_MS, &SceneGame::showEnd);
-}
-
-void SceneGame::later(int ms, void (SceneGame::*then)()) {
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak, then] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        ((*s).*then)();
-      },
-      ms);
+  startDelay(END_MS, [this] { showEnd(); });
 }
 
 void SceneGame::nextBoard() {

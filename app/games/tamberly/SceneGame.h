@@ -41,7 +41,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
   void pauseGame() override;
   void resumeGame() override;
 
@@ -54,7 +53,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void checkBoard();
   void addScore(int d);
   void clearBoard();
-  void later(int ms, void (SceneGame::*then)());
   void nextBoard();
   void showEnd();
 };

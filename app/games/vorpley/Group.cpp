@@ -17,7 +17,7 @@ void Group::build() {
     if (!clip || clip->name().size() < 6) continue;
     buttons.push_back({rt::Ref<rt::MovieClip>(clip), QueVO::lower(clip->name().substr(5, 1))});
     clip->setMouseChildren(false);
-    clip->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Group::onPress);
+    addListener(clip, rt::MouseEvent::MOUSE_DOWN, &Group::onPress);
   }
   boundTop = framework::vo::AppVO::STAGE_HEIGHT - height() - 170;
   setDirection(direction_);
@@ -66,10 +66,7 @@ void Group::stand() {
   running_ = false;
   setUseUpdate(false);
   endTimer();
-  rt::Weak<Group> weak(this);
-  timer_ = rt::make<framework::utils::Heartbeat>(STAND_SECONDS, [weak] {
-    if (rt::Ref<Group> g = weak.lock(); g && !g->isDestored()) g->turn();
-  });
+  timer_ = rt::make<framework::utils::Heartbeat>(STAND_SECONDS, guard(this, [this] { turn(); }));
   timer_->setPause(pause_);
 }
 
@@ -101,7 +98,6 @@ void Group::onPress(rt::MouseEvent& e) {
 
 void Group::destory() {
   if (destored) return;
-  for (const Button& b : buttons) b.clip->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Group::onPress);
   endTimer();
   UIGameBase::destory();
 }

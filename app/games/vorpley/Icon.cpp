@@ -12,13 +12,10 @@ void Icon::build() {
 
 void Icon::drop() {
   endTween();
-  rt::Weak<Icon> weak(this);
   rt::tween::Vars vars;
   vars.props = {{rt::tween::Prop::Y, DROP_FROM}};
   vars.ease = rt::tween::Ease::CircOut;
-  vars.onComplete = [weak] {
-    if (rt::Ref<Icon> i = weak.lock()) i->tween_.reset();
-  };
+  vars.onComplete = guard(this, [this] { tween_.reset(); });
   tween_ = rt::tween::from(content.get(), DROP_SECONDS, std::move(vars));
   if (pause_) tween_->pause();
 }

@@ -5,19 +5,13 @@
 #include "framework/manager/GameManager.h"
 #include "games/vorpley/GameSingleton.h"
 #include "games/wordkit/SoundPlayer.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::vorpley {
 
 void Machine::build() {
   UIGameBase::build();
-  containerIcon = rt::Ref<rt::MovieClip>(getClipByName("containerIcon"));
-  st_mc = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-  if (!containerIcon) {
-    containerIcon = rt::make<rt::MovieClip>();
-    addChild(containerIcon);
-  }
-  if (!st_mc) st_mc = rt::make<rt::MovieClip>();
+  containerIcon = child<rt::MovieClip>("containerIcon");
+  st_mc = child<rt::MovieClip>("st_mc");
   restX = containerIcon->x();
   setStatus(1);
 }
@@ -49,27 +43,16 @@ void Machine::addIcon(const std::string& letter) {
 }
 
 void Machine::startGo() {
-  clearDelay();
-  rt::Weak<Machine> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<Machine> m = weak.lock();
-        if (!m || m->isDestored()) return;
-        m->delay = 0;
-        m->go();
-      },
-      START_MS);
+  startDelay(START_MS, [this] { go(); });
 }
 
 void Machine::go() {
   if (wordVO) {
     // The Chinese follows the English; at once when the English was not read.
     std::string cn = wordVO->chineseSoundUrl;
-    rt::Weak<Machine> weak(this);
-    wordkit::SoundPlayer::I()->play(wordVO->englishSoundUrl, [weak, cn] {
-      if (rt::Ref<Machine> m = weak.lock(); m && !m->isDestored() && wordkit::SoundPlayer::exists())
-        wordkit::SoundPlayer::I()->play(cn);
-    });
+    wordkit::SoundPlayer::I()->play(wordVO->englishSoundUrl, guard(this, [cn] {
+      if (wordkit::SoundPlayer::exists()) wordkit::SoundPlayer::I()->play(cn);
+    }));
   }
   setStatus(2);
 }

@@ -10,7 +10,6 @@
 #include "games/vorpley/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
 #include "rt/display/TextField.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::vorpley {
 
@@ -25,13 +24,12 @@ void SceneGame::build() {
   g->gameScore = 0;
   g->win = false;
   g->pause = false;
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.2, 1.2);
   uiScore->setScore(0);
-  wordBox = create<WordBox>(Skin(getChildByName("wordBox")));
-  machine = create<Machine>(Skin(getChildByName("machine")));
+  wordBox = create<WordBox>(Skin(child<rt::DisplayObject>("wordBox")));
+  machine = create<Machine>(Skin(child<rt::DisplayObject>("machine")));
   int n = 1;
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "group")) {
     groupList.push_back(create<Group>(Skin(o), n % 2 == 1 ? -1 : 1));
@@ -41,10 +39,7 @@ void SceneGame::build() {
   step = 1;
   GameManager::I()->canClick = false;
   showWord();
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startPlay(); }));
   GameManager::I()->startBGSound("vrp.s_bg");
 }
 
@@ -52,12 +47,6 @@ void SceneGame::addListeners() {
   UISceneBase::addListeners();
   addListener(GameSingleton::SELECT_LETTER, &SceneGame::onSelectLetter);
   addListener(GameSingleton::END_MACHINE, &SceneGame::onEndMachine);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::SELECT_LETTER, &SceneGame::onSelectLetter);
-  removeListener(GameSingleton::END_MACHINE, &SceneGame::onEndMachine);
-  UISceneBase::removeListeners();
 }
 
 std::string SceneGame::progressText(int s, int total) {
@@ -68,8 +57,8 @@ std::string SceneGame::progressText(int s, int total) {
 
 void SceneGame::showWord() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
-  if (auto* level = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("level_mc")))
-    if (auto* t = dynamic_cast<rt::TextField*>(level->getChildByName("_txt"))) t->setText(progressText(step, totalStep));
+  framework::utils::ChildLookup::child<rt::TextField>(child<rt::DisplayObjectContainer>("level_mc"), "_txt")
+      ->setText(progressText(step, totalStep));
   rt::Ref<wordkit::word::WordVO> w;
   if (step >= 1 && static_cast<std::size_t>(step) <= g->wordList.size()) w = g->wordList[step - 1];
   wordBox->showQuestion(w);
@@ -108,29 +97,15 @@ void SceneGame::onEndMachine(rt::Event&) {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   addScore(GameSingleton::addScoreCount * g->difficult * static_cast<int>(wordBox->queVO->queCount()));
   ++step;
-  rt::Weak<SceneGame> weak(this);
-  clearDelay();
   if (step > totalStep) {
     g->win = true;
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<SceneGame> s = weak.lock();
-          if (!s || s->isDestored()) return;
-          s->delay = 0;
-          GameController::I()->showScene<SceneEnd>();
-        },
-        END_MS);
+    startDelay(END_MS, [] { GameController::I()->showScene<SceneEnd>(); });
     return;
   }
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        s->showWord();
-        s->startPlay();
-      },
-      NEXT_MS);
+  startDelay(NEXT_MS, [this] {
+    showWord();
+    startPlay();
+  });
 }
 
 void SceneGame::addScore(int d) {

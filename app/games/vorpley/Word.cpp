@@ -14,8 +14,7 @@ void Word::build() {
   UIGameBase::build();
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
-  if (!QueVO::isLetter(id))
-    if (auto* t = dynamic_cast<rt::TextField*>(getChildByName("_txt"))) t->setText(id);
+  if (!QueVO::isLetter(id)) child<rt::TextField>("_txt")->setText(id);
 }
 
 void Word::dispose() {

@@ -11,7 +11,7 @@ using framework::display::ui::Skin;
 
 void Bone::build() {
   UIGameBase::build();
-  num_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("num_txt")));
+  num_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("num_txt")));
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
 }
@@ -71,8 +71,7 @@ void Bone::setStatus(int v) {
       setSelected(false);
       stopAtFrame(2);
       num_txt->setText("");
-      st_mc_ = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-      if (!st_mc_) st_mc_ = rt::make<rt::MovieClip>();
+      st_mc_ = child<rt::MovieClip>("st_mc");
       st_mc_->gotoAndPlay(1);
       if (pause_) st_mc_->stop();
       setUseUpdate(true);
@@ -144,14 +143,11 @@ void Bone::update() {
 
 void Bone::fadeOut() {
   endFade();
-  rt::Weak<Bone> weak(this);
-  fade_ = rt::tween::to(content.get(), FADE, {.props = {{rt::tween::Prop::Alpha, 0}}, .onComplete = [weak] {
-                          rt::Ref<Bone> b = weak.lock();
-                          if (!b || b->isDestored()) return;
-                          b->fade_.reset();
+  fade_ = rt::tween::to(content.get(), FADE, {.props = {{rt::tween::Prop::Alpha, 0}}, .onComplete = guard(this, [this] {
+                          fade_.reset();
                           // Back in the pool: nothing of the bone is used after.
-                          b->dispose();
-                        }});
+                          dispose();
+                        })});
   if (pause_) fade_->pause();
 }
 
@@ -178,7 +174,7 @@ void Bone::destory() {
   endFade();
   if (st_mc_) st_mc_->stop();
   st_mc_ = nullptr;
-  if (num_txt) num_txt->destory();
+  num_txt->destory();
   UIGameBase::destory();
 }
 

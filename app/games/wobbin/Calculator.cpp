@@ -12,16 +12,16 @@ using framework::utils::create;
 
 void Calculator::build() {
   UIGameBase::build();
-  num_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(getChildByName("num_txt")));
+  num_txt = create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("num_txt")));
   num_txt->content->setMouseEnabled(false);
   num_txt->content->setMouseChildren(false);
   auto key = [this](rt::DisplayObject* o) {
     auto b = create<UIButton>(Skin(o));
-    b->content->addEventListener(rt::MouseEvent::CLICK, this, &Calculator::onKey);
+    addListener(b, rt::MouseEvent::CLICK, &Calculator::onKey);
     return b;
   };
-  deleteOne_btn = key(getChildByName("deleteOne_btn"));
-  ok_btn = key(getChildByName("ok_btn"));
+  deleteOne_btn = key(child<rt::DisplayObject>("deleteOne_btn"));
+  ok_btn = key(child<rt::DisplayObject>("ok_btn"));
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "b", 0)) numList.push_back(key(o));
   reset();
 }
@@ -62,17 +62,10 @@ void Calculator::onKey(rt::MouseEvent& e) {
 
 void Calculator::destory() {
   if (destored) return;
-  for (auto* b : {deleteOne_btn.get(), ok_btn.get()})
-    if (b) {
-      b->content->removeEventListener(rt::MouseEvent::CLICK, this, &Calculator::onKey);
-      b->destory();
-    }
-  for (auto& b : numList) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &Calculator::onKey);
-    b->destory();
-  }
+  for (auto* b : {deleteOne_btn.get(), ok_btn.get()}) b->destory();
+  for (auto& b : numList) b->destory();
   numList.clear();
-  if (num_txt) num_txt->destory();
+  num_txt->destory();
   UIGameBase::destory();
 }
 

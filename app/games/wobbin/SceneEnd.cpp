@@ -19,9 +19,8 @@ using framework::vo::AppVO;
 void SceneEnd::build() {
   UISceneBase::build();
   rt::Ref<GameSingleton> g = GameSingleton::I();
-  auto show = [this](const char* child, const char* digits, int v) {
-    auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName(child));
-    auto s = rt::make<UIScore>(holder ? holder : content.get(), std::string(digits));
+  auto show = [this](const char* name, const char* digits, int v) {
+    auto s = rt::make<UIScore>(child<rt::DisplayObjectContainer>(name), std::string(digits));
     s->spacing = 23;
     s->setScore(v);
     return s;
@@ -29,8 +28,8 @@ void SceneEnd::build() {
   uiScore = show("score_mc", "b_num1", g->gameScore);
   uiRight = show("right_mc", "b_num2", g->rightCount);
   uiWrong = show("wrong_mc", "b_num2", g->wrongCount);
-  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
+  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &SceneEnd::onCover);
   GameManager::I()->startBoxSound("win");
   AppVO::showShareButton(g->gameScore);
 }
@@ -44,7 +43,6 @@ void SceneEnd::onCover(rt::MouseEvent&) {
 void SceneEnd::destory() {
   if (destored) return;
   AppVO::hideShareButton();
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
   cover_btn->destory();
   for (auto* s : {uiScore.get(), uiRight.get(), uiWrong.get()}) s->destory();
   UISceneBase::destory();

@@ -8,7 +8,6 @@
 #include "framework/utils/MyMaths.h"
 #include "games/wobbin/GameSingleton.h"
 #include "games/wobbin/SceneEnd.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::wobbin {
 
@@ -22,35 +21,30 @@ void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   Bone::list.clear();
   GameSingleton::I()->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(getChildByName("timer")), "b_num2", 23, true);
+  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2", 23, true);
   timer->setTotalTime(GameSingleton::totalTime);
-  calculator = framework::utils::create<Calculator>(Skin(getChildByName("calculator")));
-  range = GameManager::getBoundsByClip(getChildByName("range"));
+  calculator = framework::utils::create<Calculator>(Skin(child<rt::DisplayObject>("calculator")));
+  range = GameManager::getBoundsByClip(child<rt::DisplayObject>("range"));
   GameManager::I()->canClick = false;
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startStep();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startStep(); }));
   GameManager::I()->startBGSound("wbn.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerBone() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerBone"));
+  return child<rt::DisplayObjectContainer>("containerBone");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerFly() const {
-  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerFly"));
-  return c ? c : content.get();
+  return child<rt::DisplayObjectContainer>("containerFly");
 }
 
 // The glowing bone is drawn over every other bone, also over those that come after it.
 void SceneGame::glowingToFront() {
   rt::DisplayObjectContainer* c = containerBone();
-  if (!c || !selectedBone || selectedBone->content->parent() != c) return;
+  if (!selectedBone || selectedBone->content->parent() != c) return;
   c->setChildIndex(selectedBone->content.get(), c->numChildren() - 1);
 }
 
@@ -59,13 +53,6 @@ void SceneGame::addListeners() {
   addListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
   addListener(GameSingleton::SELECT_BONE, &SceneGame::onSelect);
   addListener(GameSingleton::ANSWER, &SceneGame::onAnswer);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  removeListener(GameSingleton::SELECT_BONE, &SceneGame::onSelect);
-  removeListener(GameSingleton::ANSWER, &SceneGame::onAnswer);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::startStep() {
@@ -80,10 +67,9 @@ void SceneGame::startStep() {
 void SceneGame::spawn() {
   dropSpawn();
   spawnSeconds_ = static_cast<int>(MyMaths::getRandom(4, 6, true));
-  rt::Weak<SceneGame> weak(this);
-  spawnHB = rt::make<framework::utils::Heartbeat>(spawnSeconds_, [weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored() && !s->isOver) s->spawn();
-  });
+  spawnHB = rt::make<framework::utils::Heartbeat>(spawnSeconds_, guard(this, [this] {
+    if (!isOver) spawn();
+  }));
   rt::Ref<GameSingleton> g = GameSingleton::I();
   const int n = MyMaths::probability(GameSingleton::doublePer) ? 2 : 1;
   const double w = range.bRight - range.bLeft;
@@ -92,7 +78,7 @@ void SceneGame::spawn() {
     b->setX(n == 1 ? MyMaths::getRandom(range.bLeft, range.bRight, true) : range.bLeft + (i + 1) * w / 3);
     b->setY(MyMaths::getRandom(-150, -100, true));
     b->init(g->randQuestion(), range);
-    if (auto* c = containerBone()) c->addChild(b->content);
+    containerBone()->addChild(b->content);
   }
   glowingToFront();
 }
@@ -144,13 +130,7 @@ void SceneGame::onTimeOver(rt::Event&) {
   GameManager::I()->canClick = false;
   timer->stopTimer();
   dropSpawn();
-  clearDelay();
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->end();
-      },
-      END_DELAY);
+  startDelay(END_DELAY, [this] { end(); });
 }
 
 // Shows the end scene, which ends this one: nothing of it is used after.

@@ -15,8 +15,8 @@ using framework::manager::GameManager;
 void BoxEnd::build() {
   BoxBase::build();
   cover_btn = framework::utils::create<framework::display::ui::UIButton>(
-      framework::display::ui::Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxEnd::onCover);
+      framework::display::ui::Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &BoxEnd::onCover);
   GameManager::I()->startBoxSound("win");
   framework::vo::AppVO::showShareButton(GameSingleton::I()->gameScore);
 }
@@ -31,7 +31,6 @@ void BoxEnd::onCover(rt::MouseEvent&) {
 
 void BoxEnd::destory() {
   if (destored) return;
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxEnd::onCover);
   cover_btn->destory();
   framework::vo::AppVO::hideShareButton();
   BoxBase::destory();

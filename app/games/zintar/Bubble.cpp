@@ -11,8 +11,8 @@ void Bubble::build() {
   targetSkin_ = framework::display::ui::Skin();
   content->setMouseChildren(false);
   target->content->setMouseChildren(false);
-  content->addEventListener(rt::MouseEvent::CLICK, this, &Bubble::onClick);
-  target->content->addEventListener(rt::MouseEvent::CLICK, this, &Bubble::onClick);
+  addListener(content, rt::MouseEvent::CLICK, &Bubble::onClick);
+  addListener(target, rt::MouseEvent::CLICK, &Bubble::onClick);
   setStatus(1);
 }
 
@@ -22,8 +22,7 @@ void Bubble::setStatus(int v) {
     case 3:
     case 4:
       stopAtFrame(v == 3 ? 2 : 3);
-      st_mc = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-      if (!st_mc) st_mc = rt::make<rt::MovieClip>();
+      st_mc = child<rt::MovieClip>("st_mc");
       st_mc->gotoAndPlay(1);
       if (pause_) st_mc->stop();
       target->setStatus(2);
@@ -60,8 +59,6 @@ void Bubble::onClick(rt::MouseEvent&) {
 void Bubble::destory() {
   if (destored) return;
   if (st_mc) st_mc->stop();
-  content->removeEventListener(rt::MouseEvent::CLICK, this, &Bubble::onClick);
-  target->content->removeEventListener(rt::MouseEvent::CLICK, this, &Bubble::onClick);
   target->destory();
   UIGameBase::destory();
 }

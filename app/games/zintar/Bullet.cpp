@@ -19,11 +19,9 @@ void Bullet::run(rt::Ref<Bubble> bubble, rt::Point p) {
   bubble_ = std::move(bubble);
   pause_ = false;
   flightSeconds_ = std::hypot(p.x - x(), p.y - y()) / SPEED;
-  rt::Weak<Bullet> weak(this);
   tween_ = rt::tween::to(content.get(), flightSeconds_,
-                         {.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}}, .onComplete = [weak] {
-                            if (rt::Ref<Bullet> b = weak.lock(); b && !b->isDestored()) b->arrive();
-                          }});
+                         {.props = {{rt::tween::Prop::X, p.x}, {rt::tween::Prop::Y, p.y}},
+                          .onComplete = guard(this, [this] { arrive(); })});
   play();
 }
 

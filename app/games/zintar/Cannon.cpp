@@ -45,11 +45,9 @@ void Cannon::shoot(rt::Ref<Bubble> bubble, rt::Point targetPoint) {
   turnSeconds_ = std::abs(by) / TURN_SPEED;
   setStatus(2);
   if (by == 0) return turned();
-  rt::Weak<Cannon> weak(this);
   tween_ = rt::tween::to(content.get(), turnSeconds_,
-                         {.props = {{rt::tween::Prop::Rotation, rotation() + by}}, .onComplete = [weak] {
-                            if (rt::Ref<Cannon> c = weak.lock(); c && !c->isDestored()) c->turned();
-                          }});
+                         {.props = {{rt::tween::Prop::Rotation, rotation() + by}},
+                          .onComplete = guard(this, [this] { turned(); })});
   if (pause_) tween_->pause();
 }
 
@@ -63,7 +61,8 @@ void Cannon::setStatus(int v) {
   status_ = v;
   if (v == 3) {
     stopAtFrame(2);
-    st_mc_ = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
+    // A skin without a firing animation still fires: an empty clip stands in.
+    st_mc_ = optionalChild<rt::MovieClip>("st_mc");
     if (!st_mc_) st_mc_ = rt::make<rt::MovieClip>();
     st_mc_->gotoAndPlay(1);
     if (pause_) st_mc_->stop();

@@ -15,8 +15,7 @@ void Dudu::setStatus(int v) {
   status_ = v;
   if (v == 2 || v == 3) {
     stopAtFrame(v);
-    st_mc = rt::Ref<rt::MovieClip>(getClipByName("st_mc"));
-    if (!st_mc) st_mc = rt::make<rt::MovieClip>();
+    st_mc = child<rt::MovieClip>("st_mc");
     st_mc->gotoAndPlay(1);
     setUseUpdate(true);
   } else {

@@ -10,8 +10,7 @@ void QueBox::build() {
   UIGameBase::build();
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
-  que_txt = rt::Ref<rt::TextField>(dynamic_cast<rt::TextField*>(getChildByName("que_txt")));
-  if (!que_txt) que_txt = rt::make<rt::TextField>();
+  que_txt = child<rt::TextField>("que_txt");
   que_txt->setText("");
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "a", 1))
     if (auto* t = dynamic_cast<rt::TextField*>(o)) {

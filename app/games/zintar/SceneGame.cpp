@@ -9,7 +9,6 @@
 #include "framework/manager/GameManager.h"
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/GameSingleton.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::zintar {
 
@@ -22,31 +21,28 @@ using framework::utils::create;
 void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   GameSingleton::I()->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.3);
   uiScore->setScore(0);
-  timer = create<framework::display::ui::Clock2>(Skin(getChildByName("timer")), "b_num2", 23, true);
+  timer = create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2", 23, true);
   timer->setTotalTime(GameSingleton::totalTime);
-  dudu = create<Dudu>(Skin(getChildByName("dudu")));
-  cannon = create<Cannon>(Skin(getChildByName("cannon")));
-  queBox = create<QueBox>(Skin(getChildByName("queBox")));
+  dudu = create<Dudu>(Skin(child<rt::DisplayObject>("dudu")));
+  cannon = create<Cannon>(Skin(child<rt::DisplayObject>("cannon")));
+  queBox = create<QueBox>(Skin(child<rt::DisplayObject>("queBox")));
   for (int id = 1; id <= 4; ++id) {
     const std::string n = std::to_string(id);
-    bubbleList.push_back(create<Bubble>(Skin(getChildByName("bubble" + n)), Skin(getChildByName("target" + n)), id));
+    bubbleList.push_back(
+        create<Bubble>(Skin(child<rt::DisplayObject>("bubble" + n)), Skin(child<rt::DisplayObject>("target" + n)), id));
   }
   GameManager::I()->canClick = false;
   for (auto& b : bubbleList) b->setStatus(1);
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startStep();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startStep(); }));
   GameManager::I()->startBGSound("znt.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerBullet() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerBullet"));
+  return child<rt::DisplayObjectContainer>("containerBullet");
 }
 
 void SceneGame::addListeners() {
@@ -55,14 +51,6 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::SELECT_BUBBLE, &SceneGame::onSelect);
   addListener(GameSingleton::FIRE, &SceneGame::onFire);
   addListener(GameSingleton::HIT_TARGET, &SceneGame::onHit);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  removeListener(GameSingleton::SELECT_BUBBLE, &SceneGame::onSelect);
-  removeListener(GameSingleton::FIRE, &SceneGame::onFire);
-  removeListener(GameSingleton::HIT_TARGET, &SceneGame::onHit);
-  UISceneBase::removeListeners();
 }
 
 // After the count-in, and again for every further question.
@@ -116,7 +104,7 @@ void SceneGame::onFire(GameEvent& e) {
   bullet->setPosition(cannon->muzzle());
   const rt::Value& p = e.data["targetPoint"];
   bullet->run(e.data["bubble"].ref<Bubble>(), {p["x"].toNumber(), p["y"].toNumber()});
-  if (auto* c = containerBullet()) c->addChild(bullet->content);
+  containerBullet()->addChild(bullet->content);
 }
 
 void SceneGame::onHit(GameEvent& e) {
@@ -132,11 +120,8 @@ void SceneGame::onHit(GameEvent& e) {
     changeScore(GameSingleton::scoreChange(true, d), b->position());
     dudu->setStatus(2);
     b->setStatus(3);
-    rt::Weak<SceneGame> weak(this);
     dropWait();
-    showHB = rt::make<framework::utils::Heartbeat>(1, [weak] {
-      if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->nextQuestion();
-    });
+    showHB = rt::make<framework::utils::Heartbeat>(1, guard(this, [this] { nextQuestion(); }));
     if (GameSingleton::I()->pause) showHB->setPause(true);
   } else {
     changeScore(GameSingleton::scoreChange(false, d), b->position());
@@ -159,14 +144,8 @@ void SceneGame::onTimeOver(rt::Event&) {
   isOver = true;
   GameSingleton::I()->win = true;
   GameManager::I()->canClick = false;
-  clearDelay();
   dropWait();
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->end();
-      },
-      2000);
+  startDelay(2000, [this] { end(); });
 }
 
 void SceneGame::end() {

@@ -151,16 +151,22 @@ TEST_F(HostEvents, AShareImageThatCannotBeWrittenIsNotSharedAndALaterTapTriesAga
   ASSERT_TRUE(tapName("share_btn"));
   EXPECT_TRUE(ShareManager::I().lastFile().empty());
   EXPECT_TRUE(rt::native::CallLog::linesStartingWith("share.").empty()) << rt::native::CallLog::text();
-  EXPECT_EQ(tips(), std::vector<std::string>{ShareManager::TIPS_SAVE_FAIL});
+  // The failure is told on the share card, not over the result.
+  UIShare* overlay = game()->share();
+  ASSERT_TRUE(overlay->tip()->visible());
+  EXPECT_EQ(overlay->tipText()->text(), ShareManager::TIPS_SAVE_FAIL);
+  EXPECT_TRUE(tips().empty());
   rt::io::setRoot(rt::io::Root::Documents, documents);
   host->advance(100);
   ASSERT_TRUE(tapName("share_btn"));
   EXPECT_EQ(images(), 1u);
   EXPECT_EQ(shares().size(), 1u);
   EXPECT_EQ(rt::native::CallLog::linesStartingWith("share.share").size(), 1u);
+  EXPECT_EQ(overlay->tipText()->text().rfind(UIShare::TIPS_SAVED, 0), 0u) << overlay->tipText()->text();
 }
 
-TEST_F(HostEvents, OnAPcSharingDoesNothing) {
+// A PC has no share sheet: the picture is saved and the tip says where.
+TEST_F(HostEvents, OnAPcThePictureIsSavedAndNothingShared) {
   startToMap();
   rt::native::Device::setProfile(*rt::native::DeviceProfile::named("pc"));
   walkTo(FIXTURE_ID);
@@ -168,8 +174,23 @@ TEST_F(HostEvents, OnAPcSharingDoesNothing) {
   send(KvaGameEvent::SHOW_SHARE_BUTTON, 10);
   host->advance(150);
   ASSERT_TRUE(tapName("share_btn"));
-  EXPECT_EQ(images(), 0u);
+  EXPECT_EQ(images(), 1u);
   EXPECT_FALSE(fs::exists(documents + "/shares.log"));
+  EXPECT_TRUE(rt::native::CallLog::linesStartingWith("share.").empty()) << rt::native::CallLog::text();
+  UIShare* overlay = game()->share();
+  ASSERT_TRUE(overlay->tip()->visible());
+  // The folder, or as much of its end as the tip's line holds.
+  const std::string saved = std::string(UIShare::TIPS_SAVED) + "\n", dots = "…";
+  std::string text = overlay->tipText()->text();
+  ASSERT_EQ(text.rfind(saved, 0), 0u) << text;
+  text.erase(0, saved.size());
+  if (text.rfind(dots, 0) == 0) text.erase(0, dots.size());
+  const std::string folder = fs::path(ShareManager::I().lastFile()).parent_path().string();
+  ASSERT_GE(text.size(), std::string("documents").size());
+  ASSERT_LE(text.size(), folder.size());
+  EXPECT_EQ(folder.compare(folder.size() - text.size(), text.size(), text), 0) << text << " ends " << folder;
+  host->advance(UIShare::TIP_MS);
+  EXPECT_FALSE(overlay->tip()->visible());
 }
 
 struct UrlCase {

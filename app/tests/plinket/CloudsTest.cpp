@@ -98,11 +98,11 @@ std::vector<std::string> faultsOf(const std::vector<rt::Ref<Cloud>>& clouds, rt:
 class CloudsTest : public testkit::AppFixture, public ::testing::WithParamInterface<ScreenClass> {
  protected:
   CloudsTest() : AppFixture("plinket", {{"wk.holder", "wordkit"}, {"plk.scene_game", "plinket"}}, &GameSingleton::exists) {
-    stageWidth = GetParam().w;
-    stageHeight = GetParam().h;
+    width = GetParam().w;
+    height = GetParam().h;
   }
   void shot(const std::string& what, std::size_t n) {
-    std::string name = "plinket_clouds_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight) + "_" +
+    std::string name = "plinket_clouds_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
                        std::to_string(n) + "words_" + what + ".png";
     EXPECT_TRUE(host->screenshot(std::string(PLINKET_OUT) + "/" + name));
   }

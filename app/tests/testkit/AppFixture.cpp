@@ -50,10 +50,10 @@ void AppFixture::removeFolders() {
 }
 
 void AppFixture::startApp() {
-  host = std::make_unique<rt::host::HeadlessHost>(stageWidth, stageHeight);
+  host = std::make_unique<rt::host::HeadlessHost>(width, height);
   if (seed_) host->runtime().seed(*seed_);
   hostMade();
-  rt::native::Device::setProfile(*rt::native::DeviceProfile::named("android"));
+  rt::native::Device::setProfile(*rt::native::DeviceProfile::named(profile));
   rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
   rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
   rt::io::setRoot(rt::io::Root::Documents, base + "/documents");

@@ -1,6 +1,6 @@
 #pragma once
-// The real app on a headless host of 1024×768 with the android profile, its
-// storage and documents in a temporary folder of this process and test, the
+// The real app on a headless host (1024×768 with the android profile unless a
+// fixture sets width, height and profile before SetUp), its storage and documents in a temporary folder of this process and test, the
 // install root at the source tree, started and on the map after its 9 s; and
 // the child's ways through it: a building's game, the share overlay over a
 // result, the way back to the map.
@@ -91,11 +91,12 @@ class AppFixture : public ::testing::Test {
     leave();
   }
 
-  // The host's stage; a fixture of another screen class sets it in its constructor.
-  int stageWidth = 1024, stageHeight = 768;
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<shell::Kelvara_Android> root;
   std::string base;
+  // The host's stage and the device profile; a fixture sets them before SetUp.
+  int width = 1024, height = 768;
+  std::string profile = "android";
 
  private:
   std::string title_;

@@ -1,12 +1,10 @@
 #include "shell/com/manager/ShareManager.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "shell/com/GameConst.h"
-#include "shell/com/display/effect/EffectTips.h"
-#include "shell/com/event/MyEventDispatcher.h"
-#include "shell/com/event/vo/ShowEffectEventVO.h"
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/com/vo/GameVO.h"
@@ -89,9 +87,8 @@ std::string ShareManager::shareText(int score) {
   return text;
 }
 
-void ShareManager::share(int, int, int score, rt::BitmapData* picture) {
-  if (AppVO::IS_PC() || !picture) return;
-  std::string text = shareText(score);
+std::string ShareManager::share(int, int, int score, rt::BitmapData* picture) {
+  if (!picture) return "";
   if (picture != last_.get() || lastFile_.empty()) {
     std::string name = "img" + std::to_string(rt::Runtime::current().wallClockMs()) + ".jpg";
     std::vector<std::uint8_t> jpeg = rt::codec::Jpeg::encode(*picture, JPEG_QUALITY);
@@ -101,16 +98,13 @@ void ShareManager::share(int, int, int score, rt::BitmapData* picture) {
     if (!error.empty() || !rt::io::writeBytes(rt::io::Root::Documents, name, jpeg, &error)) {
       // Nothing is shared without its picture; the next tap tries again.
       qrm::myTools::debug::DebugText::I().print(error);
-      event::MyEventDispatcher::I().send(
-          event::MyEvent::SHOW_EFFECT,
-          rt::make<event::vo::ShowEffectEventVO>(&qrm::myTools::pools::Class::of<display::effect::EffectTips>(),
-                                                  AppVO::CENTER_POINT(), false, nullptr, 3, TIPS_SAVE_FAIL));
-      return;
+      return "";
     }
     last_ = picture;
     lastFile_ = *path;
   }
-  rt::native::ShareSheet::share(lastFile_, GameConst::APP_NAME, text);
+  if (!AppVO::IS_PC()) rt::native::ShareSheet::share(lastFile_, GameConst::APP_NAME, shareText(score));
+  return std::filesystem::path(lastFile_).parent_path().string();
 }
 
 void ShareManager::reset() { slot().reset(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Shares a finished game: the picture as a JPEG in the documents folder
 // ("img" + ms since 1970 + ".jpg") and a text, handed to the share sheet.
-// The same picture shared again reuses its file.
+// The same picture shared again reuses its file. A PC has no share sheet:
+// there the picture is only saved.
 #include <string>
 
 #include "rt/display/BitmapData.h"
@@ -15,7 +16,8 @@ class ShareManager {
   static ShareManager& I();
 
   // The text and file use the current game of GameVO, whatever type and id say.
-  void share(int gameType, int gameID, int score, rt::BitmapData* picture);
+  // Returns the folder the picture is in, empty when it could not be saved.
+  std::string share(int gameType, int gameID, int score, rt::BitmapData* picture);
 
   // The share text for a score (-1: a game won without a score).
   static std::string shareText(int score);

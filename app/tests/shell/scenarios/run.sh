@@ -22,7 +22,7 @@ run() { # name size script [extra args]
 [ "$(run map 1024x768 map.txt)" = 0 ] || fail "map run"
 has map.dump 'UIMap2'
 has map.dump 'symbol="ui_map2"'
-has map.dump 'Robot name="" x=913.57 y=652.8 visible=true'
+has map.dump 'Robot name="" x=913.57 y=673.05 visible=true'
 has map.dump 'name="setting_btn"'
 has map.dump 'text="句子过桥"'
 hasnt map.dump 'AppStartMovie'
@@ -31,19 +31,19 @@ has map.dump 'name="tipsLayer"'  # the leaderboard started: its layers stand on 
 has map.log 'play sound_b_bg2'
 
 [ "$(run walk 1024x768 walk.txt)" = 0 ] || fail "walk run"
-has walking.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=true'
+has walking.dump 'Arrow name="arrow" x=572.24 y=588.65 visible=true'
 has walking.dump 'symbol="map.b7" name="b7" .* frame=2/2'
-hasnt walking.dump 'Robot name="" x=913.57 y=652.8'
+hasnt walking.dump 'Robot name="" x=913.57 y=673.05'
 # Arrival launches the building's game: its host screen, or the failure tip
 # while the game is not part of the app.
 if ! grep -q 'UIGame' arrived.dump; then
-  has arrived.dump 'Robot name="" x=572.24 y=550.4'
-  has arrived.dump 'Arrow name="arrow" x=572.24 y=550.4 visible=false'
+  has arrived.dump 'Robot name="" x=572.24 y=588.65'
+  has arrived.dump 'Arrow name="arrow" x=572.24 y=588.65 visible=false'
   has arrived.dump 'text="加载游戏失败"'
 fi
 
 [ "$(run ground 1024x768 ground.txt)" = 0 ] || fail "ground run"
-has ground.dump 'Robot name="" x=692.71 y=422.4'
+has ground.dump 'Robot name="" x=692.71 y=419.85'
 hasnt ground.dump 'text="加载游戏失败"'
 
 [ "$(run back 1024x768 back.txt)" = 0 ] || fail "back run: exit code"

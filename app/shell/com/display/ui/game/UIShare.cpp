@@ -8,6 +8,7 @@
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/tool/SoundController.h"
 #include "rt/events/MouseEvent.h"
+#include "rt/time/TimerQueue.h"
 
 namespace shell::com::display::ui::game {
 
@@ -15,8 +16,8 @@ using mobileTool::vo::AppVO;
 using qrm::myTools::pools::ObjectPool;
 
 namespace {
-constexpr double CARD_ABOVE_BUTTON = 96;  // the card stands on the button
-constexpr double THUMB_X = -206, THUMB_Y = -226;
+// Where the card's art puts the screenshot copy, from the corner point.
+constexpr double THUMB_X = -158, THUMB_Y = -74;
 }  // namespace
 
 UIShare::UIShare(rt::Ref<rt::DisplayObject> skin) : UIBase(std::move(skin)) {
@@ -29,11 +30,21 @@ UIShare::UIShare(rt::Ref<rt::DisplayObject> skin) : UIBase(std::move(skin)) {
   if (auto* card = dynamic_cast<rt::DisplayObjectContainer*>(part("card"))) {
     card_ = card;
     card->setX(W - 30);
-    card->setY(H - 30 - CARD_ABOVE_BUTTON);
+    card->setY(H - 30);
     scoreTxt_ = dynamic_cast<rt::TextField*>(card->getChildByName("score_txt"));
     thumb_ = rt::make<rt::Bitmap>(nullptr, true);
     thumb_->setName("thumb");
     card->addChild(thumb_);
+  }
+  // The tip stands over the card, above the share button.
+  if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(part("tip"))) {
+    tip_ = tip;
+    tip->setX(W - 30);
+    tip->setY(H - 30);
+    tip->setMouseEnabled(false);
+    tip->setMouseChildren(false);
+    tip->setVisible(false);
+    tipTxt_ = dynamic_cast<rt::TextField*>(tip->getChildByName("tip_txt"));
   }
 }
 
@@ -61,13 +72,51 @@ void UIShare::setData(const rt::Value& v) {
 
 void UIShare::onShare(rt::Event&) {
   qrm::myTools::tool::SoundController::instance().play("share");
+  rt::Ref<UIShare> self(this);
   rt::Ref<rt::BitmapData> pic = picture_;
   const vo::GameVO& g = vo::GameVO::I();
-  manager::ShareManager::I().share(g.curGameType, g.curGameID, score_, pic.get());
+  std::string folder = manager::ShareManager::I().share(g.curGameType, g.curGameID, score_, pic.get());
+  if (folder.empty()) {
+    showTip(manager::ShareManager::TIPS_SAVE_FAIL);
+    return;
+  }
+  showTip(std::string(TIPS_SAVED) + "\n" + folder);
+  // A folder too long for its line keeps its end, cut before a character's first byte.
+  rt::TextField* t = tipTxt_.get();
+  std::size_t cut = 0;
+  while (t && (t->numLines() > 2 || t->textWidth() > t->boxWidth()) && cut + 1 < folder.size()) {
+    ++cut;
+    while (cut < folder.size() && (static_cast<unsigned char>(folder[cut]) & 0xC0) == 0x80) ++cut;
+    t->setText(std::string(TIPS_SAVED) + "\n…" + folder.substr(cut));
+  }
+}
+
+void UIShare::showTip(const std::string& text) {
+  rt::DisplayObject* tip = tip_.get();
+  if (!tip) return;
+  if (rt::TextField* t = tipTxt_.get()) t->setText(text);
+  tip->setVisible(true);
+  if (tipTimer_) rt::clearTimeout(tipTimer_);
+  rt::Weak<UIShare> weak(this);
+  tipTimer_ = rt::setTimeout(
+      [weak] {
+        if (rt::Ref<UIShare> self = weak.lock()) {
+          self->tipTimer_ = 0;
+          self->hideTip();
+        }
+      },
+      TIP_MS);
+}
+
+void UIShare::hideTip() {
+  if (tipTimer_) rt::clearTimeout(tipTimer_);
+  tipTimer_ = 0;
+  if (rt::DisplayObject* tip = tip_.get()) tip->setVisible(false);
 }
 
 void UIShare::dispose() {
   rt::Ref<UIShare> self(this);
+  hideTip();
   // The overlay was the last one that could share these pixels.
   if (thumb_) thumb_->setBitmapData(nullptr);
   if (picture_) picture_->dispose();
@@ -79,6 +128,7 @@ void UIShare::dispose() {
 void UIShare::destory() {
   if (destroyed()) return;
   if (share_btn) share_btn->removeEventListener(rt::MouseEvent::CLICK, this, &UIShare::onShare);
+  hideTip();
   if (thumb_) thumb_->setBitmapData(nullptr);
   picture_.reset();
   UIBase::destory();
