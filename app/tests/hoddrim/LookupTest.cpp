@@ -1,8 +1,9 @@
 // Every child the dice board race names is in its skins: a run through the
 // help page, both choices with their tips, each of the four boards with all
-// seven figures left through the quit box, a race on to the win box with its
-// dice, cut-scenes and wheel, and the question box on a question cell put on
-// the road (no board holds one) reports no missing or mistyped child.
+// seven figures left through the quit box, a race with the exit confirmation
+// on to the win box with its dice, cut-scenes and wheel, and the question box
+// on a question cell put on the road (no board holds one) reports no missing
+// or mistyped child.
 #include "HoddrimTest.h"
 #include "Race.h"
 #include "framework/Framework.h"
@@ -19,7 +20,7 @@
 #include "games/hoddrim/scene/SceneHelp.h"
 #include "games/hoddrim/scene/SceneSelectMap.h"
 #include "games/hoddrim/scene/SceneSelectPlayer.h"
-#include "rt/native/DebugLog.h"
+#include "testkit/ScreenRun.h"
 
 namespace hdmtest {
 namespace {
@@ -27,15 +28,9 @@ namespace {
 using namespace games::hoddrim;
 using framework::manager::BoxManager;
 using framework::manager::GameManager;
-using framework::manager::SceneManager;
 
 class LookupTest : public HoddrimTest {
  protected:
-  template <class T>
-  T* waitFor() {
-    until([] { return dynamic_cast<T*>(SceneManager::I()->scene()) != nullptr; }, 24 * 10);
-    return dynamic_cast<T*>(SceneManager::I()->scene());
-  }
   template <class T>
   T* box() {
     return dynamic_cast<T*>(BoxManager::I()->box());
@@ -47,26 +42,26 @@ class LookupTest : public HoddrimTest {
       for (int t = 0; t < taps[i]; ++t) tapObject(s->buttons[i]->content.get());
   }
   // Cover → the figures chosen → board → the race, until a person may throw.
-  scene::SceneGame* toRace(const std::vector<int>& taps, int board) {
-    auto* cover = waitFor<scene::SceneCover>();
+  scene::SceneGame* toRace(testkit::ScreenRun& run, const std::vector<int>& taps, int board) {
+    auto* cover = run.waitFor<scene::SceneCover>();
     if (!cover) return nullptr;
     tap(cover->start_btn);
-    auto* players = waitFor<scene::SceneSelectPlayer>();
+    auto* players = run.waitFor<scene::SceneSelectPlayer>();
     if (!players) return nullptr;
     choose(players, taps);
     tap(players->start_btn);
-    auto* maps = waitFor<scene::SceneSelectMap>();
+    auto* maps = run.waitFor<scene::SceneSelectMap>();
     if (!maps) return nullptr;
     tapObject(maps->buttons.at(static_cast<std::size_t>(board - 1))->content.get());
     tap(maps->start_btn);
-    scene::SceneGame* s = waitFor<scene::SceneGame>();
+    scene::SceneGame* s = run.waitFor<scene::SceneGame>();
     if (!s || !until([] { return GameManager::I()->canClick; }, 24 * 120)) return nullptr;
     return s;
   }
 };
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  rt::native::DebugLog::clear();
+  testkit::ScreenRun run(*this);
   runtime.seed(7);
   host->launch(rt::make<Kva_hoddrim>(), "lib2/que/");
   GameSingleton::I()->bookVO = {1, 1, 1, 1};
@@ -76,32 +71,32 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   ASSERT_FALSE(GameSingleton::I()->queList.empty());
   std::vector<rt::Ref<vo::QueVO>> questions = GameSingleton::I()->queList;
 
-  auto* cover = waitFor<scene::SceneCover>();
+  auto* cover = run.waitFor<scene::SceneCover>();
   ASSERT_NE(cover, nullptr);
   tap(cover->help_btn);
-  auto* help = waitFor<scene::SceneHelp>();
+  auto* help = run.waitFor<scene::SceneHelp>();
   ASSERT_NE(help, nullptr);
   tap(help->back_btn);
-  cover = waitFor<scene::SceneCover>();
+  cover = run.waitFor<scene::SceneCover>();
   ASSERT_NE(cover, nullptr);
   tap(cover->start_btn);
-  auto* players = waitFor<scene::SceneSelectPlayer>();
+  auto* players = run.waitFor<scene::SceneSelectPlayer>();
   ASSERT_NE(players, nullptr);
   tap(players->start_btn);  // nobody chosen: a tip
   choose(players, {1, 2});
   tap(players->start_btn);
-  auto* maps = waitFor<scene::SceneSelectMap>();
+  auto* maps = run.waitFor<scene::SceneSelectMap>();
   ASSERT_NE(maps, nullptr);
   tap(maps->start_btn);  // no board chosen: a tip
   tap(maps->back_btn);
-  players = waitFor<scene::SceneSelectPlayer>();
+  players = run.waitFor<scene::SceneSelectPlayer>();
   ASSERT_NE(players, nullptr);
   tap(players->back_btn);
 
   // Every board with every figure, left through the quit box at a person's turn.
   for (int board = 1; board <= 4; ++board) {
     SCOPED_TRACE("board " + std::to_string(board));
-    scene::SceneGame* s = toRace({1, 2, 2, 2, 2, 2, 2}, board);
+    scene::SceneGame* s = toRace(run, {1, 2, 2, 2, 2, 2, 2}, board);
     ASSERT_NE(s, nullptr);
     tap(s->back_btn);
     auto* quit = box<box::BoxQuitGame>();
@@ -110,8 +105,9 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   }
 
   // A race to the win: a person and a computer on board 3.
-  scene::SceneGame* s = toRace({1, 2}, 3);
+  scene::SceneGame* s = toRace(run, {1, 2}, 3);
   ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(run.declineExit());
   int wheels = 0;
   for (int i = 0; i < 24 * 60 * 30 && !box<box::BoxWin>(); ++i) {
     if (!BoxManager::I()->box() && GameManager::I()->canClick && s->dice_btn->content->mouseEnabled()) {
@@ -130,7 +126,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   frames(24 * 4);
   ASSERT_TRUE(win->cover_btn->visible());
   tapObject(win->cover_btn);
-  ASSERT_NE(waitFor<scene::SceneCover>(), nullptr);
+  ASSERT_NE(run.waitFor<scene::SceneCover>(), nullptr);
 
   // The question box on a question cell three cells on, answered wrong, looked at and ended.
   GameSingleton::I()->queList = questions;
@@ -152,8 +148,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   EXPECT_EQ(BoxManager::I()->box(), nullptr);
   frames(24 * 2);
 
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
