@@ -33,14 +33,12 @@ int BoxLottery::typeOf(double angle) {
 
 void BoxLottery::build() {
   BoxBase::build();
-  play_mc = getClipByName("play_mc");
-  needle = getChildByName("needle");
-  star = getClipByName("star");
-  if (star && needle) starRadius_ = std::hypot(star->x() - needle->x(), star->y() - needle->y());
-  if (play_mc) {
-    play_mc->setMouseChildren(false);
-    play_mc->addEventListener(rt::MouseEvent::CLICK, this, &BoxLottery::onTap);
-  }
+  play_mc = child<rt::MovieClip>("play_mc");
+  needle = child<rt::DisplayObject>("needle");
+  star = child<rt::MovieClip>("star");
+  starRadius_ = std::hypot(star->x() - needle->x(), star->y() - needle->y());
+  play_mc->setMouseChildren(false);
+  addListener(play_mc, rt::MouseEvent::CLICK, &BoxLottery::onTap);
 }
 
 void BoxLottery::setData(const rt::Value& v) {
@@ -54,31 +52,14 @@ void BoxLottery::show(bool useTween, std::function<void()> callBack) {
   status_ = 1;
   speed_ = SPEED;
   brake_ = MyMaths::getRandom(-2, -0.5);
-  if (play_mc) {
-    play_mc->setVisible(!isPC_);
-    play_mc->gotoAndStop(1);
-  }
-  if (needle) needle->setRotation(0);
-  if (star) {
-    star->gotoAndStop(1);
-    star->setVisible(false);
-  }
+  play_mc->setVisible(!isPC_);
+  play_mc->gotoAndStop(1);
+  needle->setRotation(0);
+  star->gotoAndStop(1);
+  star->setVisible(false);
   setUseUpdate(false);
-  if (isPC_) later([this] { spin(); }, PC_START_DELAY);
+  if (isPC_) startDelay(PC_START_DELAY, [this] { spin(); });
   BoxBase::show(useTween, std::move(callBack));
-}
-
-void BoxLottery::later(std::function<void()> fn, int ms) {
-  clearDelay();
-  rt::Weak<BoxLottery> weak(this);
-  delay = rt::setTimeout(
-      [weak, fn = std::move(fn)] {
-        rt::Ref<BoxLottery> b = weak.lock();
-        if (!b || b->isDestored()) return;
-        b->delay = 0;
-        fn();
-      },
-      ms);
 }
 
 void BoxLottery::onTap(rt::MouseEvent&) {
@@ -94,18 +75,17 @@ void BoxLottery::onTap(rt::MouseEvent&) {
 void BoxLottery::spin() {
   status_ = 2;
   GameManager::I()->startSound(TURN_SOUND, 999);
-  if (play_mc) play_mc->gotoAndStop(2);
+  play_mc->gotoAndStop(2);
   setUseUpdate(true);
-  if (isPC_) later([this] { slow(); }, PC_BRAKE_DELAY);
+  if (isPC_) startDelay(PC_BRAKE_DELAY, [this] { slow(); });
 }
 
 void BoxLottery::slow() {
   status_ = 3;
-  if (play_mc) play_mc->setVisible(false);
+  play_mc->setVisible(false);
 }
 
 void BoxLottery::update() {
-  if (!needle) return;
   if (status_ == 2) {
     needle->setRotation(needle->rotation() + speed_);
   } else if (status_ == 3) {
@@ -118,14 +98,10 @@ void BoxLottery::update() {
 void BoxLottery::settle() {
   status_ = 4;
   setUseUpdate(false);
-  rt::Weak<BoxLottery> weak(this);
   settle_ = rt::tween::to(needle, 0.3,
                           {.props = {{rt::tween::Prop::Rotation, targetOf(needle->rotation())}},
                            .ease = rt::tween::Ease::QuadOut,
-                           .onComplete = [weak] {
-                             rt::Ref<BoxLottery> b = weak.lock();
-                             if (b && !b->isDestored()) b->stopped();
-                           }});
+                           .onComplete = guard(this, [this] { stopped(); })});
 }
 
 void BoxLottery::stopped() {
@@ -133,30 +109,25 @@ void BoxLottery::stopped() {
   GameManager::I()->stopSound(TURN_SOUND);
   GameManager::I()->startSound("hdm.s_stop");
   int type = typeOf(needle->rotation());
-  if (star) {
-    double a = MyMaths::aToR(needle->rotation() - 90);
-    star->setX(needle->x() + std::cos(a) * starRadius_);
-    star->setY(needle->y() + std::sin(a) * starRadius_);
-    star->setVisible(true);
-    star->gotoAndPlay(1);
-  }
-  later(
-      [this, type] {
-        rt::Ref<BoxLottery> keep(this);
-        // The box is gone once "隐藏框" returns: the callback is taken first.
-        rt::Value cb = callback_;
-        dispatch(framework::event::GameEvent::HIDE_BOX);
-        cb.call(rt::Value(type));
-      },
-      RESULT_DELAY);
+  double a = MyMaths::aToR(needle->rotation() - 90);
+  star->setX(needle->x() + std::cos(a) * starRadius_);
+  star->setY(needle->y() + std::sin(a) * starRadius_);
+  star->setVisible(true);
+  star->gotoAndPlay(1);
+  startDelay(RESULT_DELAY, [this, type] {
+    rt::Ref<BoxLottery> keep(this);
+    // The box is gone once "隐藏框" returns: the callback is taken first.
+    rt::Value cb = callback_;
+    dispatch(framework::event::GameEvent::HIDE_BOX);
+    cb.call(rt::Value(type));
+  });
 }
 
 void BoxLottery::destory() {
   if (destored) return;
   if (status_ >= 2 && status_ <= 4) GameManager::I()->stopSound(TURN_SOUND);
   if (rt::Ref<rt::tween::Tween> t = settle_.lock()) t->kill();
-  if (star) star->stop();
-  if (play_mc) play_mc->removeEventListener(rt::MouseEvent::CLICK, this, &BoxLottery::onTap);
+  star->stop();
   callback_ = rt::Value();
   BoxBase::destory();
 }

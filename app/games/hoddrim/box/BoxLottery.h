@@ -48,7 +48,6 @@ class BoxLottery : public framework::display::box::BoxBase {
   void slow();
   void settle();
   void stopped();
-  void later(std::function<void()> fn, int ms);
 
   int status_ = 0;
   bool isPC_ = false;

@@ -8,11 +8,9 @@ namespace games::hoddrim::box {
 
 void BoxQuitGame::build() {
   BoxBase::build();
-  yes_btn = getClipByName("yes_btn");
-  if (yes_btn) {
-    yes_btn->setMouseChildren(false);
-    yes_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxQuitGame::onYes);
-  }
+  yes_btn = child<rt::MovieClip>("yes_btn");
+  yes_btn->setMouseChildren(false);
+  addListener(yes_btn, rt::MouseEvent::CLICK, &BoxQuitGame::onYes);
 }
 
 void BoxQuitGame::onYes(rt::MouseEvent&) {
@@ -20,12 +18,6 @@ void BoxQuitGame::onYes(rt::MouseEvent&) {
   framework::manager::GameManager::I()->startBoxSound("click");
   dispatch(framework::event::GameEvent::HIDE_BOX);
   framework::manager::GameController::I()->showScene<scene::SceneCover>();
-}
-
-void BoxQuitGame::destory() {
-  if (destored) return;
-  if (yes_btn) yes_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxQuitGame::onYes);
-  BoxBase::destory();
 }
 
 }  // namespace games::hoddrim::box

@@ -10,7 +10,6 @@ class BoxQuitGame : public framework::display::box::BoxBase {
  public:
   BoxQuitGame() : BoxBase("hdm.box_quit_game") {}
   void build() override;
-  void destory() override;
   rt::MovieClip* yes_btn = nullptr;
 
  private:

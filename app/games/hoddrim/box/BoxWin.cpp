@@ -2,6 +2,7 @@
 
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
+#include "framework/utils/ChildLookup.h"
 #include "framework/utils/GameObjectPool.h"
 #include "framework/vo/AppVO.h"
 #include "games/hoddrim/manager/DiceGameManager.h"
@@ -13,19 +14,17 @@ using framework::vo::AppVO;
 
 void BoxWin::build() {
   BoxBase::build();
-  cover_btn = getClipByName("cover_btn");
-  icon = getClipByName("icon");
-  if (icon) icon->gotoAndStop(1);
-  if (auto* c = cheer()) c->gotoAndStop(1);
-  if (cover_btn) {
-    cover_btn->setMouseChildren(false);
-    cover_btn->addEventListener(rt::MouseEvent::CLICK, this, &BoxWin::onCover);
-  }
+  cover_btn = child<rt::MovieClip>("cover_btn");
+  icon = child<rt::MovieClip>("icon");
+  icon->gotoAndStop(1);
+  cheer()->gotoAndStop(1);
+  cover_btn->setMouseChildren(false);
+  addListener(cover_btn, rt::MouseEvent::CLICK, &BoxWin::onCover);
   AppVO::showShareButton();
 }
 
 rt::MovieClip* BoxWin::cheer() const {
-  return icon ? dynamic_cast<rt::MovieClip*>(icon->getChildByName("st_mc")) : nullptr;
+  return framework::utils::ChildLookup::child<rt::MovieClip>(icon, "st_mc");
 }
 
 void BoxWin::show(bool useTween, std::function<void()> callBack) {
@@ -33,18 +32,10 @@ void BoxWin::show(bool useTween, std::function<void()> callBack) {
   black_->setX(-AppVO::STAGE_WIDTH / 2.0);
   black_->setY(-AppVO::STAGE_HEIGHT / 2.0);
   addChildAt(black_, 0);
-  if (vo::PlayerVO* winner = manager::DiceGameManager::I()->current(); winner && icon) icon->gotoAndStop(winner->id);
-  if (auto* c = cheer()) c->play();
-  if (cover_btn) cover_btn->setVisible(false);
-  rt::Weak<BoxWin> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<BoxWin> b = weak.lock();
-        if (!b || b->isDestored()) return;
-        b->delay = 0;
-        if (b->cover_btn) b->cover_btn->setVisible(true);
-      },
-      BUTTON_DELAY);
+  if (vo::PlayerVO* winner = manager::DiceGameManager::I()->current()) icon->gotoAndStop(winner->id);
+  cheer()->play();
+  cover_btn->setVisible(false);
+  startDelay(BUTTON_DELAY, [this] { cover_btn->setVisible(true); });
   BoxBase::show(useTween, std::move(callBack));
 }
 
@@ -59,8 +50,7 @@ void BoxWin::destory() {
   if (destored) return;
   rt::Ref<BoxWin> keep(this);
   AppVO::hideShareButton();
-  if (auto* c = cheer()) c->stop();
-  if (cover_btn) cover_btn->removeEventListener(rt::MouseEvent::CLICK, this, &BoxWin::onCover);
+  cheer()->stop();
   if (black_) std::exchange(black_, nullptr)->dispose();
   BoxBase::destory();
 }

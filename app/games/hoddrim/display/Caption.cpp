@@ -5,8 +5,8 @@ namespace games::hoddrim::display {
 using framework::display::ui::Skin;
 
 void Caption::build(framework::display::ui::UIGameBase& owner) {
-  icon = framework::utils::create<PlayerIcon>(Skin(owner.getChildByName("icon")));
-  _txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(owner.getChildByName("_txt")));
+  icon = framework::utils::create<PlayerIcon>(Skin(owner.child<rt::DisplayObject>("icon")));
+  _txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(owner.child<rt::DisplayObject>("_txt")));
 }
 
 rt::Value Caption::show(const rt::Value& data) {

@@ -9,7 +9,8 @@ void EffectDice::setData(const rt::Value& v) {
 
 void EffectDice::update() {
   if (!faceSet_)
-    if (auto* face = getClipByName("num_mc")) {
+    // The face comes in with the die's landing frames.
+    if (auto* face = optionalChild<rt::MovieClip>("num_mc")) {
       face->gotoAndStop(static_cast<int>(data().toInt()));
       faceSet_ = true;
     }

@@ -15,12 +15,12 @@ using vo::GameVO;
 
 void Map::build() {
   UIGameBase::build();
-  containerPlayer = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerPlayer"));
-  containerGrid = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerGrid"));
+  containerPlayer = child<rt::DisplayObjectContainer>("containerPlayer");
+  containerGrid = child<rt::DisplayObjectContainer>("containerGrid");
   // The board's picture and its tiles stand still for a whole race: each drawn as one picture.
-  if (containerGrid) containerGrid->setCacheAsBitmap(true);
-  if (auto* bg = getChildByName("bg")) bg->setCacheAsBitmap(true);
-  range_ = framework::manager::GameManager::getBoundsByClip(getChildByName("range"));
+  containerGrid->setCacheAsBitmap(true);
+  child<rt::DisplayObject>("bg")->setCacheAsBitmap(true);
+  range_ = framework::manager::GameManager::getBoundsByClip(child<rt::DisplayObject>("range"));
   const rt::Ref<vo::MapVO>& m = GameVO::I()->mapVO;
   if (m && m->col() > 0 && m->row() > 0) {
     dx_ = range_.width() / m->col();
@@ -36,19 +36,18 @@ void Map::init() {
       node->position = {range_.bLeft + 20 + node->col * dx_, range_.bUp + 20 + node->row * dy_};
       rt::Ref<Grid> tile = s->getGrid(node->type);
       tile->setPosition(node->position);
-      if (containerGrid) containerGrid->addChild(tile->content);
+      containerGrid->addChild(tile->content);
       node->grid = tile;
     }
   for (auto it = g->playerList.rbegin(); it != g->playerList.rend(); ++it) {
     rt::Ref<Player> piece = s->getPlayer((*it)->id);
     piece->init();
-    if (containerPlayer) containerPlayer->addChild(piece->content);
+    containerPlayer->addChild(piece->content);
     (*it)->player = piece;
   }
 }
 
 void Map::sortPlayer(int step) {
-  if (!containerPlayer) return;
   std::vector<rt::DisplayObject*> pieces;
   for (const auto& c : containerPlayer->children()) pieces.push_back(c.get());
   std::stable_sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
@@ -75,7 +74,7 @@ void Map::dispose() {
   }
   // Whatever is left on the board (a view laid for another race) goes too.
   for (rt::DisplayObjectContainer* c : {containerGrid, containerPlayer})
-    while (c && c->numChildren() > 0) {
+    while (c->numChildren() > 0) {
       rt::Ref<rt::DisplayObject> o(c->getChildAt(c->numChildren() - 1));
       if (auto* w = UIGameBase::selfOf(o.get())) rt::Ref<UIGameBase>(w)->dispose();
       if (o->parent() == c) c->removeChild(o.get());

@@ -109,31 +109,27 @@ void Player::setDirection(const std::string& d) {
   direction_ = d;
   stopAtFrame(d);
   // A facing frame may bring its own walk clip: show the present status on it.
-  if (auto* w = walk()) {
-    if (status_ == 2) w->play();
-    else w->gotoAndStop(1);
-  }
+  if (status_ == 2) walk()->play();
+  else walk()->gotoAndStop(1);
 }
 
 void Player::setStatus(int s) {
   status_ = s;
-  if (auto* w = walk()) {
-    if (s == 2) w->play();
-    else w->gotoAndStop(1);
-  }
+  if (s == 2) walk()->play();
+  else walk()->gotoAndStop(1);
   setUseUpdate(s == 2);
 }
 
 void Player::dispose() {
   setUseUpdate(false);
-  if (auto* w = walk()) w->stop();
+  walk()->stop();
   if (content && content->parent()) content->parent()->removeChild(content.get());
   framework::utils::GameObjectPoor2::disposeObject(rt::Ref<rt::Object>(this), rt::Value(id));
 }
 
 void Player::destory() {
   if (destored) return;
-  if (auto* w = walk()) w->stop();
+  walk()->stop();
   UIGameBase::destory();
 }
 

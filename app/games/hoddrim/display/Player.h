@@ -45,7 +45,7 @@ class Player : public framework::display::ui::UIGameBase {
   void update() override;
 
  private:
-  rt::MovieClip* walk() const { return getClipByName("st_mc"); }
+  rt::MovieClip* walk() const { return child<rt::MovieClip>("st_mc"); }
   void headForNext();
   void arrive();
 

@@ -11,7 +11,7 @@ void PlayerIcon::show(int playerID, int playerType) {
   id_ = playerID;
   type_ = playerType;
   stopAtFrame(playerID + 1);
-  if (auto* mark = getClipByName("st_mc")) mark->gotoAndStop(playerType + 1);
+  child<rt::MovieClip>("st_mc")->gotoAndStop(playerType + 1);
 }
 
 }  // namespace games::hoddrim::display

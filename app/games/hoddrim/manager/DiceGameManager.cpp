@@ -4,6 +4,7 @@
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
 #include "framework/utils/ClassRef.h"
+#include "framework/utils/Guarded.h"
 #include "framework/utils/MyMaths.h"
 #include "framework/vo/AppVO.h"
 #include "games/hoddrim/GameSingleton.h"
@@ -49,24 +50,15 @@ void DiceGameManager::clearDelay() {
 
 void DiceGameManager::later(std::function<void()> fn, int ms) {
   clearDelay();
-  rt::Weak<DiceGameManager> weak(this);
-  delay_ = rt::setTimeout(
-      [weak, fn = std::move(fn)] {
-        rt::Ref<DiceGameManager> m = weak.lock();
-        if (!m) return;
-        m->delay_ = 0;
-        fn();
-      },
-      ms);
+  delay_ = rt::setTimeout(framework::utils::guard(this, [this, fn = std::move(fn)] {
+                            delay_ = 0;
+                            fn();
+                          }),
+                          ms);
 }
 
 void DiceGameManager::nextTurnLater() {
-  rt::Weak<DiceGameManager> weak(this);
-  later(
-      [weak] {
-        if (rt::Ref<DiceGameManager> m = weak.lock()) m->changePlayer();
-      },
-      NEXT_TURN_DELAY);
+  later([this] { changePlayer(); }, NEXT_TURN_DELAY);
 }
 
 void DiceGameManager::changePlayer() {
@@ -95,29 +87,24 @@ void DiceGameManager::checkGrip(int playerID, int nodeType) {
     MovieVO mv = GameSingleton::getMovieInfo(playerID, nodeType);
     movieType_ = mv.type;
     movieCount_ = mv.count;
-    rt::Weak<DiceGameManager> weak(this);
-    MovieManager::I()->loadMovie(rt::Value::list({mv.url, mv.msg}), [weak] {
-      if (rt::Ref<DiceGameManager> m = weak.lock()) m->onMovieEnd();
-    });
+    MovieManager::I()->loadMovie(rt::Value::list({mv.url, mv.msg}),
+                                 framework::utils::guard(this, [this] { onMovieEnd(); }));
     return;
   }
   if (nodeType == NodeVO::TYPE_LOTTERY) {
-    rt::Weak<DiceGameManager> weak(this);
-    GameController::I()->showBox(framework::utils::classOf<box::BoxLottery>(), rt::Value(rt::Callback([weak](const rt::Value& type) {
-      rt::Ref<DiceGameManager> m = weak.lock();
-      if (!m || !m->current()) return;
-      m->checkGrip(m->current()->id, static_cast<int>(type.toInt()));
-    })));
+    GameController::I()->showBox(framework::utils::classOf<box::BoxLottery>(),
+                                 rt::Value(rt::Callback(framework::utils::guard(this, [this](const rt::Value& type) {
+                                   if (!current()) return;
+                                   checkGrip(current()->id, static_cast<int>(type.toInt()));
+                                 }))));
     return;
   }
   vo::PlayerVO* p = current();
   if (nodeType == NodeVO::TYPE_QUESTION && p && p->type == vo::PlayerVO::TYPE_PLAYER &&
       !GameSingleton::I()->queList.empty()) {
-    rt::Weak<DiceGameManager> weak(this);
     GameController::I()->showBox(framework::utils::classOf<question::BoxQuestion>(),
-                                 rt::Value(rt::Callback([weak](const rt::Value& isRight) {
-                                   if (rt::Ref<DiceGameManager> m = weak.lock()) m->onAnswer(isRight.toBool());
-                                 })));
+                                 rt::Value(rt::Callback(framework::utils::guard(
+                                     this, [this](const rt::Value& isRight) { onAnswer(isRight.toBool()); }))));
     return;
   }
   // The computer on a question cell, a question cell without questions, and

@@ -6,21 +6,21 @@ using framework::display::ui::Skin;
 
 void AnswerItem::build() {
   UIGameBase::build();
-  ans_txt = framework::utils::create<TextFieldItem>(Skin(getChildByName("ans_txt")));
-  bg = getClipByName("bg");
-  icon_mc = getClipByName("icon_mc");
+  ans_txt = framework::utils::create<TextFieldItem>(Skin(child<rt::DisplayObject>("ans_txt")));
+  bg = child<rt::MovieClip>("bg");
+  icon_mc = child<rt::MovieClip>("icon_mc");
   content->setMouseChildren(false);
   setSelected(false);
 }
 
 void AnswerItem::setId(int n) {
   id = n;
-  if (icon_mc) icon_mc->gotoAndStop(n);
+  icon_mc->gotoAndStop(n);
 }
 
 void AnswerItem::setSelected(bool v) {
   selected_ = v;
-  if (bg) bg->gotoAndStop(v ? 2 : 1);
+  bg->gotoAndStop(v ? 2 : 1);
 }
 
 void AnswerItem::setData(const rt::Value& v) {

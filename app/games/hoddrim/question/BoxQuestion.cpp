@@ -12,18 +12,17 @@ using framework::manager::GameManager;
 
 void BoxQuestion::build() {
   BoxBase::build();
-  ok_btn = getClipByName("ok_btn");
-  look_btn = getClipByName("look_btn");
-  end_btn = getClipByName("end_btn");
-  mask_mc = getChildByName("mask_mc");
-  item = framework::utils::create<QuestionItem>(framework::display::ui::Skin(getChildByName("item")));
+  ok_btn = child<rt::MovieClip>("ok_btn");
+  look_btn = child<rt::MovieClip>("look_btn");
+  end_btn = child<rt::MovieClip>("end_btn");
+  mask_mc = child<rt::DisplayObject>("mask_mc");
+  item = framework::utils::create<QuestionItem>(framework::display::ui::Skin(child<rt::DisplayObject>("item")));
   item->initMask(mask_mc);
-  for (auto& a : item->itemList) a->content->addEventListener(rt::MouseEvent::CLICK, this, &BoxQuestion::onAnswer);
-  for (auto [btn, hand] : {std::pair{ok_btn, &BoxQuestion::onOk}, {look_btn, &BoxQuestion::onLook}, {end_btn, &BoxQuestion::onEnd}})
-    if (btn) {
-      btn->setMouseChildren(false);
-      btn->addEventListener(rt::MouseEvent::CLICK, this, hand);
-    }
+  for (auto& a : item->itemList) addListener(a, rt::MouseEvent::CLICK, &BoxQuestion::onAnswer);
+  for (auto [btn, hand] : {std::pair{ok_btn, &BoxQuestion::onOk}, {look_btn, &BoxQuestion::onLook}, {end_btn, &BoxQuestion::onEnd}}) {
+    btn->setMouseChildren(false);
+    addListener(btn, rt::MouseEvent::CLICK, hand);
+  }
 }
 
 void BoxQuestion::setData(const rt::Value& v) {
@@ -34,8 +33,7 @@ void BoxQuestion::setData(const rt::Value& v) {
 void BoxQuestion::show(bool useTween, std::function<void()> callBack) {
   input_ = true;
   answered_ = 0;
-  for (rt::MovieClip* b : {ok_btn, look_btn, end_btn})
-    if (b) b->setVisible(false);
+  for (rt::MovieClip* b : {ok_btn, look_btn, end_btn}) b->setVisible(false);
   item->setData(rt::Value(GameSingleton::I()->getQuestion()));
   BoxBase::show(useTween, std::move(callBack));
 }
@@ -44,7 +42,7 @@ void BoxQuestion::onAnswer(rt::MouseEvent& e) {
   if (!input_) return;
   for (auto& a : item->itemList)
     if (!a->text().empty()) a->setSelected(a->content.get() == e.currentTarget());
-  if (ok_btn) ok_btn->setVisible(true);
+  ok_btn->setVisible(true);
 }
 
 void BoxQuestion::onOk(rt::MouseEvent&) {
@@ -58,31 +56,23 @@ void BoxQuestion::onOk(rt::MouseEvent&) {
     }
   if (!chosen) return;
   input_ = false;
-  if (ok_btn) ok_btn->setVisible(false);
+  ok_btn->setVisible(false);
   bool right = q && chosen->text() == q->ans;
   answered_ = right ? 1 : 2;
   GameController::I()->showRightWrong(right, framework::vo::AppVO::CENTER_POINT());
   if (right) {
-    rt::Weak<BoxQuestion> weak(this);
-    delay = rt::setTimeout(
-        [weak] {
-          rt::Ref<BoxQuestion> b = weak.lock();
-          if (!b || b->isDestored()) return;
-          b->delay = 0;
-          b->end(true);
-        },
-        RIGHT_DELAY);
+    startDelay(RIGHT_DELAY, [this] { end(true); });
     return;
   }
-  if (look_btn) look_btn->setVisible(true);
-  if (end_btn) end_btn->setVisible(true);
+  look_btn->setVisible(true);
+  end_btn->setVisible(true);
 }
 
 void BoxQuestion::onLook(rt::MouseEvent&) {
   if (answered_ != 2) return;
   GameManager::I()->startBoxSound("click2");
   item->showExplanation();
-  if (look_btn) look_btn->setVisible(false);
+  look_btn->setVisible(false);
 }
 
 void BoxQuestion::onEnd(rt::MouseEvent&) {
@@ -101,9 +91,6 @@ void BoxQuestion::end(bool isRight) {
 
 void BoxQuestion::destory() {
   if (destored) return;
-  for (auto& a : item->itemList) a->content->removeEventListener(rt::MouseEvent::CLICK, this, &BoxQuestion::onAnswer);
-  for (auto [btn, hand] : {std::pair{ok_btn, &BoxQuestion::onOk}, {look_btn, &BoxQuestion::onLook}, {end_btn, &BoxQuestion::onEnd}})
-    if (btn) btn->removeEventListener(rt::MouseEvent::CLICK, this, hand);
   item->destory();
   callback_ = rt::Value();
   BoxBase::destory();

@@ -60,23 +60,21 @@ void ImageLoader::load(const std::string& url, const std::string& spareUrl) {
     announce(COMPLETE);
     return;
   }
-  rt::Weak<ImageLoader> weak(this);
-  rt::io::readBytes(rt::io::Root::Install, url, [weak, serial, url](const rt::io::BytesResult& r) {
-    rt::Ref<ImageLoader> self = weak.lock();
-    if (!self || self->isDestored() || self->serial_ != serial) return;
+  rt::io::readBytes(rt::io::Root::Install, url, guard(this, [this, serial, url](const rt::io::BytesResult& r) {
+    if (serial_ != serial) return;
     rt::net::PictureResult pic;
     if (r.ok) pic = rt::net::PictureLoader::decode(r.bytes);
     if (pic.ok && pic.bitmap) {
       cache()[url] = pic.bitmap;
-      self->show(pic.bitmap);
-      self->announce(COMPLETE);
+      show(pic.bitmap);
+      announce(COMPLETE);
       return;
     }
-    std::string spare = std::move(self->spare_);
-    self->spare_.clear();
-    if (!spare.empty()) self->load(spare);
-    self->announce(CHANGE);
-  });
+    std::string spare = std::move(spare_);
+    spare_.clear();
+    if (!spare.empty()) load(spare);
+    announce(CHANGE);
+  }));
 }
 
 void ImageLoader::destory() {

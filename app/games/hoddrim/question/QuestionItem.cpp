@@ -10,18 +10,20 @@ using framework::display::ui::Skin;
 
 void QuestionItem::build() {
   UIGameBase::build();
-  que_txt = framework::utils::create<TextFieldItem>(Skin(getChildByName("que_txt")));
-  analysis_txt = framework::utils::create<TextFieldItem>(Skin(getChildByName("analysis_txt")));
-  ans_mc = getClipByName("ans_mc");
-  if (ans_mc) ans_mc->gotoAndStop(1);
+  que_txt = framework::utils::create<TextFieldItem>(Skin(child<rt::DisplayObject>("que_txt")));
+  analysis_txt = framework::utils::create<TextFieldItem>(Skin(child<rt::DisplayObject>("analysis_txt")));
+  ans_mc = child<rt::MovieClip>("ans_mc");
+  ans_mc->gotoAndStop(1);
   framework::utils::UIUtil::builderList<AnswerItem>(content.get(), itemList, "ansItem");
   for (std::size_t i = 0; i < itemList.size(); ++i) itemList[i]->setId(static_cast<int>(i) + 1);
   img = framework::utils::create<ImageLoader>();
   img->setX(que_txt->x());
   addChild(img->content);
-  img->addEventListener(ImageLoader::COMPLETE, this, &QuestionItem::onPicture);
-  img->addEventListener(ImageLoader::CHANGE, this, &QuestionItem::onPicture);
-  content->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &QuestionItem::onPress);
+  // The loader announces on itself, not on its skin.
+  rt::EventDispatcher* loader = img.get();
+  addListener(loader, ImageLoader::COMPLETE, &QuestionItem::onPicture);
+  addListener(loader, ImageLoader::CHANGE, &QuestionItem::onPicture);
+  addListener(content, rt::MouseEvent::MOUSE_DOWN, &QuestionItem::onPress);
 }
 
 void QuestionItem::initMask(rt::DisplayObject* mask_mc) {
@@ -41,14 +43,13 @@ void QuestionItem::setData(const rt::Value& v) {
   que_txt->setText("");
   analysis_txt->setText("");
   answersShown_ = false;
-  for (rt::DisplayObject* o : {img->content.get(), ans_mc, analysis_txt->content.get()})
-    if (o) o->setY(10);
+  for (rt::DisplayObject* o : {img->content.get(), ans_mc, analysis_txt->content.get()}) o->setY(10);
   img->setScaleY(0);
   for (auto& a : itemList) {
     a->setY(10);
     a->setScaleY(0);
   }
-  if (ans_mc) ans_mc->setVisible(false);
+  ans_mc->setVisible(false);
   analysis_txt->setVisible(false);
   vo::QueVO* q = que();
   if (!q) {
@@ -106,7 +107,7 @@ void QuestionItem::layoutAnswers(double y0) {
     a->setSelected(false);
     a->setData(texts[i]);
     // The background fits the text, with the text's margin above and below it.
-    if (a->bg && a->ans_txt->_txt) a->bg->setHeight(a->ans_txt->_txt->height() + 2 * a->ans_txt->y());
+    if (a->ans_txt->_txt) a->bg->setHeight(a->ans_txt->_txt->height() + 2 * a->ans_txt->y());
     y0 = bottomOf(a->content.get()) + 3;
   }
   answersShown_ = true;
@@ -124,17 +125,17 @@ void QuestionItem::showExplanation() {
     if (place == 0 && a->text() == q->ans) place = static_cast<int>(i) + 1;
   }
   if (!last) return;
-  if (ans_mc && place > 0) {
+  if (place > 0) {
     ans_mc->gotoAndStop(place);
     ans_mc->setVisible(true);
     ans_mc->setY(bottomOf(last->content.get()) + 10);
   }
-  if (!q->analysis.empty() && ans_mc) {
+  if (!q->analysis.empty()) {
     analysis_txt->setText(q->analysis);
     analysis_txt->setY(bottomOf(ans_mc) + 10);
     analysis_txt->setVisible(true);
   }
-  if (ans_mc) setY(window_.bUp + 5 - ans_mc->y());
+  setY(window_.bUp + 5 - ans_mc->y());
   clamp();
 }
 
@@ -150,7 +151,7 @@ void QuestionItem::onPress(rt::MouseEvent&) {
   pressPointer_ = parent()->mouseY();
   if (rt::Stage* s = content->stage()) {
     dragStage_ = s;
-    s->addEventListener(rt::MouseEvent::MOUSE_UP, this, &QuestionItem::onRelease);
+    addListener(s, rt::MouseEvent::MOUSE_UP, &QuestionItem::onRelease);
   }
   setUseUpdate(true);
 }
@@ -165,16 +166,13 @@ void QuestionItem::onRelease(rt::MouseEvent&) { endDrag(); }
 
 void QuestionItem::endDrag() {
   setUseUpdate(false);
-  if (rt::Stage* s = dragStage_.get()) s->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &QuestionItem::onRelease);
+  if (rt::Stage* s = dragStage_.get()) removeListener(s, rt::MouseEvent::MOUSE_UP, &QuestionItem::onRelease);
   dragStage_.reset();
 }
 
 void QuestionItem::destory() {
   if (destored) return;
   endDrag();
-  content->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &QuestionItem::onPress);
-  img->removeEventListener(ImageLoader::COMPLETE, this, &QuestionItem::onPicture);
-  img->removeEventListener(ImageLoader::CHANGE, this, &QuestionItem::onPicture);
   img->destory();
   que_txt->destory();
   analysis_txt->destory();

@@ -1,6 +1,7 @@
 #include "games/hoddrim/question/QuestionLibMananger.h"
 
 #include "framework/manager/GameController.h"
+#include "framework/utils/Guarded.h"
 #include "framework/utils/MyMaths.h"
 #include "framework/vo/AppVO.h"
 #include "games/hoddrim/GameSingleton.h"
@@ -30,17 +31,14 @@ void QuestionLibMananger::load(std::function<void()> rHand, std::function<void()
     choose(LATER_UNITS);
     return;
   }
-  rt::Weak<QuestionLibMananger> weak(this);
   LoadXML(
       framework::vo::AppVO::QUE_PATH + CATALOGUE,
-      [weak, serial](const pugi::xml_node& xml, const rt::Value&) {
-        rt::Ref<QuestionLibMananger> m = weak.lock();
-        if (m && m->serial_ == serial) m->onCatalogue(xml);
-      },
-      [weak, serial] {
-        rt::Ref<QuestionLibMananger> m = weak.lock();
-        if (m && m->serial_ == serial) m->finish();
-      });
+      framework::utils::guard(this, [this, serial](const pugi::xml_node& xml, const rt::Value&) {
+        if (serial_ == serial) onCatalogue(xml);
+      }),
+      framework::utils::guard(this, [this, serial] {
+        if (serial_ == serial) finish();
+      }));
 }
 
 void QuestionLibMananger::onCatalogue(const pugi::xml_node& xml) {
@@ -107,18 +105,15 @@ void QuestionLibMananger::choose(int n) {
   // Every read is counted before the first one can end.
   pending_ = static_cast<int>(chosen_.size());
   int serial = serial_;
-  rt::Weak<QuestionLibMananger> weak(this);
   for (const std::string& url : chosen_) {
     LoadXML(
         url,
-        [weak, serial](const pugi::xml_node& xml, const rt::Value& param) {
-          rt::Ref<QuestionLibMananger> m = weak.lock();
-          if (m && m->serial_ == serial) m->onUnit(xml, param);
-        },
-        [weak, serial] {
-          rt::Ref<QuestionLibMananger> m = weak.lock();
-          if (m && m->serial_ == serial) m->unitDone();
-        },
+        framework::utils::guard(this, [this, serial](const pugi::xml_node& xml, const rt::Value& param) {
+          if (serial_ == serial) onUnit(xml, param);
+        }),
+        framework::utils::guard(this, [this, serial] {
+          if (serial_ == serial) unitDone();
+        }),
         url);
   }
 }

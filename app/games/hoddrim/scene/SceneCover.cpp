@@ -12,10 +12,10 @@ using framework::display::ui::UIButton;
 
 void SceneCover::build() {
   UISceneBase::build();
-  start_btn = framework::utils::create<UIButton>(Skin(getChildByName("start_btn")));
-  help_btn = framework::utils::create<UIButton>(Skin(getChildByName("help_btn")));
-  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
-  help_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onHelp);
+  start_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("start_btn")));
+  help_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("help_btn")));
+  addListener(start_btn, rt::MouseEvent::CLICK, &SceneCover::onStart);
+  addListener(help_btn, rt::MouseEvent::CLICK, &SceneCover::onHelp);
 }
 
 void SceneCover::onStart(rt::MouseEvent&) {
@@ -30,8 +30,6 @@ void SceneCover::onHelp(rt::MouseEvent&) {
 
 void SceneCover::destory() {
   if (destored) return;
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
-  help_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onHelp);
   start_btn->destory();
   help_btn->destory();
   UISceneBase::destory();

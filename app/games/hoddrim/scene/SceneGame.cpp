@@ -34,14 +34,14 @@ std::string bgSound() {
 
 void SceneGame::build() {
   UISceneBase::build();  // the gate opens, the listeners are registered
-  dice_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("dice_btn")));
-  back_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("back_btn")));
-  containerMap = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerMap"));
+  dice_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("dice_btn")));
+  back_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("back_btn")));
+  containerMap = child<rt::DisplayObjectContainer>("containerMap");
   // The scene's still parts: drawn as one picture.
-  if (auto* bg = getChildByName("bg")) bg->setCacheAsBitmap(true);
-  icon = framework::utils::create<display::PlayerIcon>(Skin(getChildByName("icon")));
-  dice_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onDice);
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onBack);
+  child<rt::DisplayObject>("bg")->setCacheAsBitmap(true);
+  icon = framework::utils::create<display::PlayerIcon>(Skin(child<rt::DisplayObject>("icon")));
+  addListener(dice_btn, rt::MouseEvent::CLICK, &SceneGame::onDice);
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneGame::onBack);
   containerMovie = rt::make<rt::Sprite>();
   addChild(containerMovie);
   manager::MovieManager::I()->container = containerMovie.get();
@@ -50,15 +50,12 @@ void SceneGame::build() {
   if (GameVO::I()->mapVO) {
     map = GameSingleton::I()->getMap(GameVO::I()->mapVO->id);
     map->init();
-    if (containerMap) containerMap->addChild(map->content);
+    containerMap->addChild(map->content);
   }
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    rt::Ref<SceneGame> s = weak.lock();
-    if (!s || s->isDestored()) return;
-    s->started_ = true;
+  GameController::I()->readyStart(guard(this, [this] {
+    started_ = true;
     DiceGameManager::I()->changePlayer();
-  });
+  }));
   GameManager::I()->startBGSound(bgSound());
 }
 
@@ -69,28 +66,8 @@ void SceneGame::addListeners() {
   addListener(GameSingleton::END_RUN, &SceneGame::onEndRun);
 }
 
-void SceneGame::removeListeners() {
-  removeListener(GameSingleton::CHANGE_PLAYER, &SceneGame::onChangePlayer);
-  removeListener(GameSingleton::END_DICE, &SceneGame::onEndDice);
-  removeListener(GameSingleton::END_RUN, &SceneGame::onEndRun);
-  UISceneBase::removeListeners();
-}
-
 bool SceneGame::pending() const {
   return delay != 0 && rt::Runtime::exists() && rt::Runtime::current().timers().pending(delay);
-}
-
-void SceneGame::later(std::function<void()> fn, int ms) {
-  clearDelay();
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak, fn = std::move(fn)] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        fn();
-      },
-      ms);
 }
 
 void SceneGame::onChangePlayer(GameEvent& e) {
@@ -108,14 +85,14 @@ void SceneGame::onChangePlayer(GameEvent& e) {
     GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), framework::vo::AppVO::CENTER_POINT(),
                                     rt::Value::list({rt::Value(p), tip}), 3);
     --p->stopCount;
-    later(next, TIP_DELAY);
+    startDelay(TIP_DELAY, next);
   } else if (p->type == vo::PlayerVO::TYPE_PLAYER) {
     GameManager::I()->startSound("hdm.s_change_player");
     GameManager::I()->canClick = true;
     framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), false);
   } else {
     framework::utils::DisplayUtil::disbledSimpleButton(dice_btn->content.get(), true);
-    later([] { DiceGameManager::I()->playDice(); }, PC_DELAY);
+    startDelay(PC_DELAY, [] { DiceGameManager::I()->playDice(); });
   }
 }
 
@@ -144,11 +121,11 @@ void SceneGame::onEndRun(GameEvent& e) {
   int last = static_cast<int>(m->road.size()) - 1;
   if (piece->step >= last) {
     won_ = true;
-    later([this] { win(); }, WIN_DELAY);
+    startDelay(WIN_DELAY, [this] { win(); });
     return;
   }
   int t = m->road[static_cast<std::size_t>(std::max(piece->step, 0))]->type;
-  if (vo::NodeVO::isPlain(t)) later([] { DiceGameManager::I()->changePlayer(); }, NEXT_TURN_DELAY);
+  if (vo::NodeVO::isPlain(t)) startDelay(NEXT_TURN_DELAY, [] { DiceGameManager::I()->changePlayer(); });
   else DiceGameManager::I()->checkGrip(piece->id, t);
 }
 
@@ -163,8 +140,6 @@ void SceneGame::destory() {
   if (destored) return;
   rt::Ref<SceneGame> self(this);
   GameManager::I()->stopSound(bgSound());
-  dice_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onDice);
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onBack);
   if (map) std::exchange(map, nullptr)->dispose();
   question::ImageLoader::clear();
   DiceGameManager::destory();

@@ -35,10 +35,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
 
  private:
-  void later(std::function<void()> fn, int ms);
   void onChangePlayer(framework::event::GameEvent& e);
   void onEndDice(framework::event::GameEvent& e);
   void onEndRun(framework::event::GameEvent& e);

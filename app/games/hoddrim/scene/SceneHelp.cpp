@@ -9,8 +9,8 @@ namespace games::hoddrim::scene {
 void SceneHelp::build() {
   UISceneBase::build();
   back_btn = framework::utils::create<framework::display::ui::UIButton>(
-      framework::display::ui::Skin(getChildByName("back_btn")));
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneHelp::onBack);
+      framework::display::ui::Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneHelp::onBack);
 }
 
 void SceneHelp::onBack(rt::MouseEvent&) {
@@ -20,7 +20,6 @@ void SceneHelp::onBack(rt::MouseEvent&) {
 
 void SceneHelp::destory() {
   if (destored) return;
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneHelp::onBack);
   back_btn->destory();
   UISceneBase::destory();
 }

@@ -23,13 +23,13 @@ void SceneSelectMap::build() {
   framework::utils::UIUtil::builderList<display::MapButton>(content.get(), buttons, "map", 1, 4);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     buttons[i]->id = static_cast<int>(i) + 1;
-    buttons[i]->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onMap);
+    addListener(buttons[i], rt::MouseEvent::CLICK, &SceneSelectMap::onMap);
   }
-  start_btn = framework::utils::create<UIButton>(Skin(getChildByName("start_btn")));
-  back_btn = framework::utils::create<UIButton>(Skin(getChildByName("back_btn")));
-  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onStart);
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onBack);
-  name_mc = getChildByName("name_mc");
+  start_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("start_btn")));
+  back_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(start_btn, rt::MouseEvent::CLICK, &SceneSelectMap::onStart);
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneSelectMap::onBack);
+  name_mc = child<rt::DisplayObject>("name_mc");
   framework::utils::UIUtil::close(name_mc);
 }
 
@@ -78,13 +78,8 @@ void SceneSelectMap::onBack(rt::MouseEvent&) {
 
 void SceneSelectMap::destory() {
   if (destored) return;
-  for (auto& b : buttons) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onMap);
-    b->destory();
-  }
+  for (auto& b : buttons) b->destory();
   buttons.clear();
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onStart);
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectMap::onBack);
   start_btn->destory();
   back_btn->destory();
   UISceneBase::destory();

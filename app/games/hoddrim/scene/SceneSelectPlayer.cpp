@@ -22,12 +22,12 @@ void SceneSelectPlayer::build() {
   framework::utils::UIUtil::builderList<display::PlayerButton>(content.get(), buttons, "man");
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     buttons[i]->id = static_cast<int>(i) + 1;
-    buttons[i]->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onMan);
+    addListener(buttons[i], rt::MouseEvent::CLICK, &SceneSelectPlayer::onMan);
   }
-  start_btn = framework::utils::create<UIButton>(Skin(getChildByName("start_btn")));
-  back_btn = framework::utils::create<UIButton>(Skin(getChildByName("back_btn")));
-  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onStart);
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onBack);
+  start_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("start_btn")));
+  back_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(start_btn, rt::MouseEvent::CLICK, &SceneSelectPlayer::onStart);
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneSelectPlayer::onBack);
 }
 
 void SceneSelectPlayer::onMan(rt::MouseEvent& e) {
@@ -77,13 +77,8 @@ void SceneSelectPlayer::onBack(rt::MouseEvent&) {
 
 void SceneSelectPlayer::destory() {
   if (destored) return;
-  for (auto& b : buttons) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onMan);
-    b->destory();
-  }
+  for (auto& b : buttons) b->destory();
   buttons.clear();
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onStart);
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneSelectPlayer::onBack);
   start_btn->destory();
   back_btn->destory();
   UISceneBase::destory();

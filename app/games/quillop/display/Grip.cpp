@@ -8,7 +8,7 @@ using framework::display::ui::Skin;
 
 void Grip::build() {
   DragBase::build();
-  txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(getChildByName("txt")));
+  txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("txt")));
   utils::ColorUtil::setColor(txt->_txt.get(), color_);
   // The label never takes the press from the piece.
   txt->setMouseEnabled(false);

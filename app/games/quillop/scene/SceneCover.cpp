@@ -10,8 +10,8 @@ using framework::display::ui::Skin;
 
 void SceneCover::build() {
   UISceneBase::build();
-  start_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("start_btn")));
-  start_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
+  start_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("start_btn")));
+  addListener(start_btn, rt::MouseEvent::CLICK, &SceneCover::onStart);
 }
 
 void SceneCover::onStart(rt::MouseEvent&) {
@@ -21,7 +21,6 @@ void SceneCover::onStart(rt::MouseEvent&) {
 
 void SceneCover::destory() {
   if (destored) return;
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneCover::onStart);
   start_btn->destory();
   UISceneBase::destory();
 }

@@ -16,11 +16,11 @@ using framework::manager::GameManager;
 
 void SceneDifficult::build() {
   UISceneBase::build();
-  back_btn = framework::utils::create<UIButton>(Skin(getChildByName("back_btn")));
-  back_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onBack);
+  back_btn = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>("back_btn")));
+  addListener(back_btn, rt::MouseEvent::CLICK, &SceneDifficult::onBack);
   for (rt::DisplayObject* o : framework::utils::MyMaths::buildList(content.get(), "l")) {
     auto b = framework::utils::create<UIButton>(Skin(o));
-    b->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onLevel);
+    addListener(b, rt::MouseEvent::CLICK, &SceneDifficult::onLevel);
     btnList.push_back(b);
   }
 }
@@ -42,12 +42,8 @@ void SceneDifficult::onLevel(rt::MouseEvent& e) {
 
 void SceneDifficult::destory() {
   if (destored) return;
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onBack);
   back_btn->destory();
-  for (auto& b : btnList) {
-    b->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneDifficult::onLevel);
-    b->destory();
-  }
+  for (auto& b : btnList) b->destory();
   UISceneBase::destory();
 }
 

@@ -18,19 +18,16 @@ using framework::vo::AppVO;
 void SceneEnd::build() {
   UISceneBase::build();  // canClick opens
   rt::Ref<GameSingleton> g = GameSingleton::I();
-  auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc"));
-  uiScore = rt::make<framework::display::ui::UIScore>(holder ? holder : content.get(), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->setPro(0, 0, 2);
   uiScore->setScore(g->gameScore);
-  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("cover_btn")));
-  cover_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
+  cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("cover_btn")));
+  addListener(cover_btn, rt::MouseEvent::CLICK, &SceneEnd::onCover);
   GameManager::I()->startBoxSound(g->win ? "win" : "lose");
   const framework::utils::ClassRef& effect = g->win ? framework::utils::classOf<display::EffectWin>()
                                                     : framework::utils::classOf<display::EffectLose>();
-  rt::Weak<SceneEnd> weak(this);
-  GameController::I()->showEffect(effect, rt::Point{0, 0}, rt::Value(), 1, [weak] {
-    if (rt::Ref<SceneEnd> s = weak.lock(); s && !s->isDestored()) GameManager::I()->canClick = true;
-  });
+  GameController::I()->showEffect(effect, rt::Point{0, 0}, rt::Value(), 1,
+                                  guard(this, [] { GameManager::I()->canClick = true; }));
   GameManager::I()->canClick = false;
   AppVO::showShareButton(g->gameScore);
 }
@@ -44,7 +41,6 @@ void SceneEnd::onCover(rt::MouseEvent&) {
 void SceneEnd::destory() {
   if (destored) return;
   AppVO::hideShareButton();
-  cover_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneEnd::onCover);
   cover_btn->destory();
   uiScore->destory();
   UISceneBase::destory();

@@ -9,7 +9,6 @@
 #include "games/quillop/box/BoxHelp.h"
 #include "games/quillop/scene/SceneEnd.h"
 #include "games/quillop/utils/MapUtil.h"
-#include "rt/time/TimerQueue.h"
 
 namespace games::quillop::scene {
 
@@ -23,35 +22,31 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
   framework::utils::MyMaths::removeAllIn(containerQue());
-  uiScore = rt::make<framework::display::ui::UIScore>(
-      dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("score_mc")), std::string("b_num1"));
+  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(getChildByName("timer")), "b_num2", 23, true);
+  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2", 23, true);
   timer->setTotalTime(GameSingleton::totalTime);
-  difficult = framework::utils::create<framework::display::ui::HP>(Skin(getChildByName("difficult")));
+  difficult = framework::utils::create<framework::display::ui::HP>(Skin(child<rt::DisplayObject>("difficult")));
   difficult->setValue(g->difficulty);
-  help_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(getChildByName("help_btn")));
-  help_btn->content->addEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onHelp);
-  queBounds = GameManager::getBoundsByClip(getChildByName("rangeQue"));
-  ansBounds = GameManager::getBoundsByClip(getChildByName("rangeAns"));
+  help_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("help_btn")));
+  addListener(help_btn, rt::MouseEvent::CLICK, &SceneGame::onHelp);
+  queBounds = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeQue"));
+  ansBounds = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeAns"));
   GameManager::I()->canClick = false;
   if (g->mapVO)
     utils::MapUtil::createMap(queList, queBounds, containerQue(), ansList, ansBounds, containerAns(), *g->mapVO,
                               g->difficulty);
-  rt::Weak<SceneGame> weak(this);
-  GameController::I()->readyStart([weak] {
-    if (rt::Ref<SceneGame> s = weak.lock(); s && !s->isDestored()) s->startPlay();
-  });
+  GameController::I()->readyStart(guard(this, [this] { startPlay(); }));
   GameManager::I()->startBGSound("qlp.s_bg");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerQue() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerQue"));
+  return child<rt::DisplayObjectContainer>("containerQue");
 }
 
 rt::DisplayObjectContainer* SceneGame::containerAns() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("containerAns"));
+  return child<rt::DisplayObjectContainer>("containerAns");
 }
 
 void SceneGame::addListeners() {
@@ -59,13 +54,6 @@ void SceneGame::addListeners() {
   addListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
   addListener(GameSingleton::START_DRAG, &SceneGame::onStartDrag);
   addListener(GameSingleton::STOP_DRAG, &SceneGame::onStopDrag);
-}
-
-void SceneGame::removeListeners() {
-  removeListener(GameEvent::TIME_OVER, &SceneGame::onTimeOver);
-  removeListener(GameSingleton::START_DRAG, &SceneGame::onStartDrag);
-  removeListener(GameSingleton::STOP_DRAG, &SceneGame::onStopDrag);
-  UISceneBase::removeListeners();
 }
 
 void SceneGame::startPlay() {
@@ -140,15 +128,7 @@ void SceneGame::stopPlay() {
 }
 
 void SceneGame::endLater() {
-  rt::Weak<SceneGame> weak(this);
-  delay = rt::setTimeout(
-      [weak] {
-        rt::Ref<SceneGame> s = weak.lock();
-        if (!s || s->isDestored()) return;
-        s->delay = 0;
-        GameController::I()->showScene<SceneEnd>();
-      },
-      END_DELAY_MS);
+  startDelay(END_DELAY_MS, [] { GameController::I()->showScene<SceneEnd>(); });
 }
 
 void SceneGame::onHelp(rt::MouseEvent&) {
@@ -173,7 +153,6 @@ void SceneGame::resumeGame() {
 void SceneGame::destory() {
   if (destored) return;
   rt::Ref<SceneGame> self(this);
-  help_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneGame::onHelp);
   help_btn->destory();
   GameManager::I()->stopSound("qlp.s_bg");
   std::vector<rt::Ref<display::GripAns>> tiles = std::move(ansList);

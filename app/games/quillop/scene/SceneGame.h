@@ -46,7 +46,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
  protected:
   void addListeners() override;
-  void removeListeners() override;
   void pauseGame() override;
   void resumeGame() override;
 

@@ -16,12 +16,12 @@ using framework::manager::GameManager;
 
 void SceneRandWord::build() {
   UISceneBase::build();
-  difficult = framework::utils::create<framework::display::ui::HP>(Skin(getChildByName("difficult")));
+  difficult = framework::utils::create<framework::display::ui::HP>(Skin(child<rt::DisplayObject>("difficult")));
   difficult->setValue(GameSingleton::I()->difficulty);
-  wordTool = framework::utils::create<display::WordTool>(Skin(getChildByName("wordTool")));
+  wordTool = framework::utils::create<display::WordTool>(Skin(child<rt::DisplayObject>("wordTool")));
   auto button = [this](const char* name, void (SceneRandWord::*hand)(rt::MouseEvent&)) {
-    auto b = framework::utils::create<UIButton>(Skin(getChildByName(name)));
-    b->content->addEventListener(rt::MouseEvent::CLICK, this, hand);
+    auto b = framework::utils::create<UIButton>(Skin(child<rt::DisplayObject>(name)));
+    addListener(b, rt::MouseEvent::CLICK, hand);
     return b;
   };
   back_btn = button("back_btn", &SceneRandWord::onBack);
@@ -53,9 +53,6 @@ void SceneRandWord::onStart(rt::MouseEvent&) {
 
 void SceneRandWord::destory() {
   if (destored) return;
-  back_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneRandWord::onBack);
-  rand_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneRandWord::onRand);
-  start_btn->content->removeEventListener(rt::MouseEvent::CLICK, this, &SceneRandWord::onStart);
   for (auto* b : {back_btn.get(), rand_btn.get(), start_btn.get()}) b->destory();
   difficult->destory();
   wordTool->destory();
