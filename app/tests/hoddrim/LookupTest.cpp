@@ -20,7 +20,8 @@
 #include "games/hoddrim/scene/SceneHelp.h"
 #include "games/hoddrim/scene/SceneSelectMap.h"
 #include "games/hoddrim/scene/SceneSelectPlayer.h"
-#include "testkit/ScreenRun.h"
+#include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace hdmtest {
 namespace {
@@ -42,26 +43,26 @@ class LookupTest : public HoddrimTest {
       for (int t = 0; t < taps[i]; ++t) tapObject(s->buttons[i]->content.get());
   }
   // Cover → the figures chosen → board → the race, until a person may throw.
-  scene::SceneGame* toRace(testkit::ScreenRun& run, const std::vector<int>& taps, int board) {
-    auto* cover = run.waitFor<scene::SceneCover>();
+  scene::SceneGame* toRace(const std::vector<int>& taps, int board) {
+    auto* cover = testkit::waitForScene<scene::SceneCover>(*this);
     if (!cover) return nullptr;
     tap(cover->start_btn);
-    auto* players = run.waitFor<scene::SceneSelectPlayer>();
+    auto* players = testkit::waitForScene<scene::SceneSelectPlayer>(*this);
     if (!players) return nullptr;
     choose(players, taps);
     tap(players->start_btn);
-    auto* maps = run.waitFor<scene::SceneSelectMap>();
+    auto* maps = testkit::waitForScene<scene::SceneSelectMap>(*this);
     if (!maps) return nullptr;
     tapObject(maps->buttons.at(static_cast<std::size_t>(board - 1))->content.get());
     tap(maps->start_btn);
-    scene::SceneGame* s = run.waitFor<scene::SceneGame>();
+    scene::SceneGame* s = testkit::waitForScene<scene::SceneGame>(*this);
     if (!s || !until([] { return GameManager::I()->canClick; }, 24 * 120)) return nullptr;
     return s;
   }
 };
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  testkit::ScreenRun run(*this);
+  rt::native::DebugLog::clear();
   runtime.seed(7);
   host->launch(rt::make<Kva_hoddrim>(), "lib2/que/");
   GameSingleton::I()->bookVO = {1, 1, 1, 1};
@@ -71,32 +72,32 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   ASSERT_FALSE(GameSingleton::I()->queList.empty());
   std::vector<rt::Ref<vo::QueVO>> questions = GameSingleton::I()->queList;
 
-  auto* cover = run.waitFor<scene::SceneCover>();
+  auto* cover = testkit::waitForScene<scene::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tap(cover->help_btn);
-  auto* help = run.waitFor<scene::SceneHelp>();
+  auto* help = testkit::waitForScene<scene::SceneHelp>(*this);
   ASSERT_NE(help, nullptr);
   tap(help->back_btn);
-  cover = run.waitFor<scene::SceneCover>();
+  cover = testkit::waitForScene<scene::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tap(cover->start_btn);
-  auto* players = run.waitFor<scene::SceneSelectPlayer>();
+  auto* players = testkit::waitForScene<scene::SceneSelectPlayer>(*this);
   ASSERT_NE(players, nullptr);
   tap(players->start_btn);  // nobody chosen: a tip
   choose(players, {1, 2});
   tap(players->start_btn);
-  auto* maps = run.waitFor<scene::SceneSelectMap>();
+  auto* maps = testkit::waitForScene<scene::SceneSelectMap>(*this);
   ASSERT_NE(maps, nullptr);
   tap(maps->start_btn);  // no board chosen: a tip
   tap(maps->back_btn);
-  players = run.waitFor<scene::SceneSelectPlayer>();
+  players = testkit::waitForScene<scene::SceneSelectPlayer>(*this);
   ASSERT_NE(players, nullptr);
   tap(players->back_btn);
 
   // Every board with every figure, left through the quit box at a person's turn.
   for (int board = 1; board <= 4; ++board) {
     SCOPED_TRACE("board " + std::to_string(board));
-    scene::SceneGame* s = toRace(run, {1, 2, 2, 2, 2, 2, 2}, board);
+    scene::SceneGame* s = toRace({1, 2, 2, 2, 2, 2, 2}, board);
     ASSERT_NE(s, nullptr);
     tap(s->back_btn);
     auto* quit = box<box::BoxQuitGame>();
@@ -105,9 +106,9 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   }
 
   // A race to the win: a person and a computer on board 3.
-  scene::SceneGame* s = toRace(run, {1, 2}, 3);
+  scene::SceneGame* s = toRace({1, 2}, 3);
   ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(run.declineExit());
+  ASSERT_TRUE(testkit::declineExit(*this));
   int wheels = 0;
   for (int i = 0; i < 24 * 60 * 30 && !box<box::BoxWin>(); ++i) {
     if (!BoxManager::I()->box() && GameManager::I()->canClick && s->dice_btn->content->mouseEnabled()) {
@@ -126,7 +127,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   frames(24 * 4);
   ASSERT_TRUE(win->cover_btn->visible());
   tapObject(win->cover_btn);
-  ASSERT_NE(run.waitFor<scene::SceneCover>(), nullptr);
+  ASSERT_NE(testkit::waitForScene<scene::SceneCover>(*this), nullptr);
 
   // The question box on a question cell three cells on, answered wrong, looked at and ended.
   GameSingleton::I()->queList = questions;
@@ -148,7 +149,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   EXPECT_EQ(BoxManager::I()->box(), nullptr);
   frames(24 * 2);
 
-  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace

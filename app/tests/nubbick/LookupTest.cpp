@@ -9,6 +9,7 @@
 #include "games/nubbick/SceneHelp.h"
 #include "games/nubbick/SceneLevel.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace nbktest {
 namespace {
@@ -18,11 +19,6 @@ using games::nubbick::MapVO;
 
 class LookupTest : public NubbickTest {
  protected:
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 10 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
   void tapButton(games::nubbick::MenuScene* s, const std::string& name) {
     ASSERT_NE(s->button(name), nullptr) << name;
     tapObject(s->button(name)->content.get());
@@ -33,15 +29,15 @@ class LookupTest : public NubbickTest {
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
   launch(R"({"passLevel":19})");
-  auto* cover = waitFor<games::nubbick::SceneCover>();
+  auto* cover = testkit::waitForScene<games::nubbick::SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapButton(cover, "help_btn");
-  auto* help = waitFor<games::nubbick::SceneHelp>();
+  auto* help = testkit::waitForScene<games::nubbick::SceneHelp>(*this);
   ASSERT_NE(help, nullptr);
   tapObject(help->helpBox->next_btn->content.get());
   tapObject(help->helpBox->prev_btn->content.get());
   tapButton(help, "level_btn");
-  auto* level = waitFor<games::nubbick::SceneLevel>();
+  auto* level = testkit::waitForScene<games::nubbick::SceneLevel>(*this);
   ASSERT_NE(level, nullptr);
   tapObject(level->levelBox->next_btn->content.get());  // the page of levels 11 to 20
   frames(1);
@@ -61,8 +57,7 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   }
   for (int i = 0; i < 24 * 5 && !dynamic_cast<games::nubbick::BoxEnd*>(manager::BoxManager::I()->box()); ++i) frames(1);
   ASSERT_NE(dynamic_cast<games::nubbick::BoxEnd*>(manager::BoxManager::I()->box()), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace

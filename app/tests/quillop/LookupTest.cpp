@@ -12,7 +12,8 @@
 #include "games/quillop/scene/SceneDifficult.h"
 #include "games/quillop/scene/SceneEnd.h"
 #include "games/quillop/scene/SceneRandWord.h"
-#include "testkit/ScreenRun.h"
+#include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace qlptest {
 namespace {
@@ -27,40 +28,40 @@ using games::quillop::scene::SceneRandWord;
 class LookupTest : public QuillopTest {
  protected:
   // Cover → difficulty 2 → draw → play, through the count-in.
-  SceneGame* toPlay(testkit::ScreenRun& run) {
-    auto* cover = run.waitFor<SceneCover>();
+  SceneGame* toPlay() {
+    auto* cover = testkit::waitForScene<SceneCover>(*this);
     if (!cover) return nullptr;
     tapObject(cover->start_btn->content.get());
-    auto* level = run.waitFor<SceneDifficult>();
+    auto* level = testkit::waitForScene<SceneDifficult>(*this);
     if (!level) return nullptr;
     tapObject(level->btnList.at(1)->content.get());
-    auto* draw = run.waitFor<SceneRandWord>();
+    auto* draw = testkit::waitForScene<SceneRandWord>(*this);
     if (!draw) return nullptr;
     tapObject(draw->start_btn->content.get());
-    SceneGame* s = run.waitFor<SceneGame>();
+    SceneGame* s = testkit::waitForScene<SceneGame>(*this);
     for (int i = 0; s && i < 24 * 10 && !s->playing(); ++i) frames(1);
     return s && s->playing() ? s : nullptr;
   }
 };
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
-  testkit::ScreenRun run(*this);
+  rt::native::DebugLog::clear();
   runtime.seed(8);
   host->launch(rt::make<games::quillop::Kva_quillop>());
-  auto* cover = run.waitFor<SceneCover>();
+  auto* cover = testkit::waitForScene<SceneCover>(*this);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
-  auto* level = run.waitFor<SceneDifficult>();
+  auto* level = testkit::waitForScene<SceneDifficult>(*this);
   ASSERT_NE(level, nullptr);
   tapObject(level->btnList.at(0)->content.get());
-  auto* draw = run.waitFor<SceneRandWord>();
+  auto* draw = testkit::waitForScene<SceneRandWord>(*this);
   ASSERT_NE(draw, nullptr);
   tapObject(draw->rand_btn->content.get());
   tapObject(draw->back_btn->content.get());
-  level = run.waitFor<SceneDifficult>();
+  level = testkit::waitForScene<SceneDifficult>(*this);
   ASSERT_NE(level, nullptr);
   tapObject(level->back_btn->content.get());
-  SceneGame* s = toPlay(run);
+  SceneGame* s = toPlay();
   ASSERT_NE(s, nullptr);
   Player p(stage(), [this](int n) { frames(n); });
   ASSERT_TRUE(p.missOne());
@@ -69,22 +70,22 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   ASSERT_NE(help, nullptr);
   tapObject(help->close_btn.get());
   ASSERT_EQ(BoxManager::I()->box(), nullptr);
-  ASSERT_TRUE(run.declineExit());
+  ASSERT_TRUE(testkit::declineExit(*this));
   while (p.fillOne()) {
   }
   EXPECT_TRUE(GameSingleton::I()->win);
-  auto* end = run.waitFor<SceneEnd>();
+  auto* end = testkit::waitForScene<SceneEnd>(*this);
   ASSERT_NE(end, nullptr);
   frames(24 * 3);  // the win effect has run: the cover button answers
   tapObject(end->cover_btn->content.get());
   // The second play runs out of its minute: the lost end.
-  s = toPlay(run);
+  s = toPlay();
   ASSERT_NE(s, nullptr);
   frames(24 * 62);
   EXPECT_FALSE(GameSingleton::I()->win);
-  ASSERT_NE(run.waitFor<SceneEnd>(), nullptr);
+  ASSERT_NE(testkit::waitForScene<SceneEnd>(*this), nullptr);
   frames(24 * 3);
-  EXPECT_EQ(run.childFaults(), std::vector<std::string>{});
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace

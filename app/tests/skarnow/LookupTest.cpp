@@ -8,46 +8,38 @@
 #include "games/skarnow/SceneEnd.h"
 #include "games/skarnow/SceneHelp.h"
 #include "rt/native/DebugLog.h"
+#include "testkit/FrameworkReports.h"
 
 namespace skntest {
 
 using namespace framework;
 
-class LookupTest : public SkarnowTest {
- protected:
-  display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
-  template <class T>
-  T* waitFor() {
-    for (int i = 0; i < 24 * 200 && !dynamic_cast<T*>(scene()); ++i) frames(1);
-    return dynamic_cast<T*>(scene());
-  }
-};
+using LookupTest = SkarnowTest;
 
 TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   rt::native::DebugLog::clear();
   runtime.seed(5);
   host->launch(rt::make<games::skarnow::Kva_skarnow>());
-  auto* cover = waitFor<games::skarnow::SceneCover>();
+  auto* cover = testkit::waitForScene<games::skarnow::SceneCover>(*this, 24 * 200);
   ASSERT_NE(cover, nullptr);
   ASSERT_NE(cover->help_btn, nullptr);
   tapObject(cover->help_btn->content.get());
-  auto* help = waitFor<games::skarnow::SceneHelp>();
+  auto* help = testkit::waitForScene<games::skarnow::SceneHelp>(*this, 24 * 200);
   ASSERT_NE(help, nullptr);
   tapObject(help->back_btn->content.get());
-  cover = waitFor<games::skarnow::SceneCover>();
+  cover = testkit::waitForScene<games::skarnow::SceneCover>(*this, 24 * 200);
   ASSERT_NE(cover, nullptr);
   tapObject(cover->start_btn->content.get());
-  SceneGame* play = waitFor<SceneGame>();
+  SceneGame* play = testkit::waitForScene<SceneGame>(*this, 24 * 200);
   ASSERT_NE(play, nullptr);
   for (int i = 0; i < 200 && !play->playing(); ++i) frames(1);
   Player player(stage(), [this](int n) { frames(n); });
-  for (int i = 0; i < 24 * 200 && dynamic_cast<SceneGame*>(scene()) && !play->isOver; ++i) {
+  for (int i = 0; i < 24 * 200 && dynamic_cast<SceneGame*>(manager::SceneManager::I()->scene()) && !play->isOver; ++i) {
     player.miss();
     frames(20);
   }
-  ASSERT_NE(waitFor<games::skarnow::SceneEnd>(), nullptr);
-  for (const std::string& line : rt::native::DebugLog::lines())
-    EXPECT_NE(line.rfind("framework: ", 0), 0u) << line;
+  ASSERT_NE(testkit::waitForScene<games::skarnow::SceneEnd>(*this, 24 * 200), nullptr);
+  EXPECT_EQ(testkit::frameworkReports(), std::vector<std::string>{});
 }
 
 }  // namespace skntest
