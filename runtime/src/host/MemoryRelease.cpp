@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rt/core/Scope.h"
+#include "rt/text/FontCaches.h"
 
 namespace rt::host {
 
@@ -30,6 +31,7 @@ MemoryRelease::~MemoryRelease() { scope::unwatch(watch_); }
 
 void MemoryRelease::frame() {
   if (countdown_ == 0 || --countdown_ > 0) return;
+  text::FontCaches::release();  // the game's scaled text, before the trim
   malloc_trim(0);
   ++trims_;
 }

@@ -8,6 +8,7 @@
 #include "Painter.h"
 #include "Raster.h"
 #include "rt/display/Stage.h"
+#include "rt/text/FontCaches.h"
 
 namespace rt {
 
@@ -89,6 +90,7 @@ const std::vector<Rectangle>& CairoRenderer::render(Stage& stage) {
   painter.drawChildren(cr, stage, Matrix{});
   cairo_restore(cr);
   cairo_surface_flush(m.surface);
+  text::FontCaches::settle();
   m.stats.damagedArea = m.damage.area();
   return m.out;
 }

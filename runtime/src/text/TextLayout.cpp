@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rt/text/FontCaches.h"
 #include "FontSetup.h"
 
 namespace rt::text {
@@ -113,6 +114,7 @@ void TextLayout::draw(cairo_t* cr, double x, double y) const {
   cairo_save(cr);
   cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
   cairo_move_to(cr, x - x_, y - y_);
+  FontCaches::drawn(cr, *this);
   pango_cairo_show_layout(cr, layout_);
   cairo_restore(cr);
 }

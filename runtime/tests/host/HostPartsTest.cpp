@@ -10,6 +10,7 @@
 #include "rt/host/KeyMap.h"
 #include "rt/host/Letterbox.h"
 #include "rt/host/MemoryRelease.h"
+#include "rt/text/FontCaches.h"
 
 using namespace rt::host;
 
@@ -35,16 +36,19 @@ TEST(Letterbox, KeepsTheAspectWithBandsAndMapsBack) {
   }
 }
 
-// The trim waits for the frames in which what the closed scope held is let go.
+// The trim waits for the frames in which what the closed scope held is let go;
+// the fonts held over from scaled text go first.
 TEST(MemoryRelease, TrimsTheHeapTwoFramesAfterAScopeCloses) {
   rt::host::MemoryRelease m;
   m.frame();
   EXPECT_EQ(m.trims(), 0) << "nothing closed";
+  const int fontReleases = rt::text::FontCaches::releases();
   rt::scope::close(rt::scope::open());
   m.frame();
   EXPECT_EQ(m.trims(), 0);
   m.frame();
   EXPECT_EQ(m.trims(), 1);
+  EXPECT_EQ(rt::text::FontCaches::releases(), fontReleases + 1);
   m.frame();
   EXPECT_EQ(m.trims(), 1) << "once per close";
   rt::scope::close(rt::scope::open());

@@ -3,7 +3,8 @@
 // Large blocks (rasters, decoded sounds) get mappings of their own, unmapped
 // when freed: the threshold is fixed, where glibc would raise it after each
 // such free and keep the next ones on the heap. A few frames after a scope
-// closes (a game's end), once what it held is gone, the heap is trimmed.
+// closes (a game's end), once what it held is gone, the fonts held over from
+// scaled text are let go (rt/text/FontCaches.h) and the heap is trimmed.
 #include <cstdint>
 
 namespace rt::host {
