@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/frondel/GameSingleton.h"
 #include "games/frondel/Kva_frondel.h"
@@ -30,9 +31,7 @@ struct Busy {
   rt::Ref<games::frondel::Kva_frondel> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("frd.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/arithcover", "/assets/frondel"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("frd.scene_game") && !bench::loadGameLibraries("frondel")) std::abort();
     runtime.seed(4);
     runtime.stage().addChild(host);
     game = rt::make<games::frondel::Kva_frondel>();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/glenquist/GameSingleton.h"
 #include "games/glenquist/Kva_glenquist.h"
@@ -29,9 +30,7 @@ struct Busy {
   rt::Ref<games::glenquist::Kva_glenquist> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("glq.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/glenquist", "/assets/mizzard"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("glq.scene_game") && !bench::loadGameLibraries("glenquist")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::glenquist::Kva_glenquist>();
     host->addChild(game);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/gorrimay/GameSingleton.h"
 #include "games/gorrimay/Kva_gorrimay.h"
@@ -35,9 +36,7 @@ struct Busy {
   int tick = 0;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("grm.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/gorrimay"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("grm.scene_game") && !bench::loadGameLibraries("gorrimay")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::gorrimay::Kva_gorrimay>();
     host->addChild(game);

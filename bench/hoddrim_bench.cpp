@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/hoddrim/GameSingleton.h"
 #include "games/hoddrim/Kva_hoddrim.h"
@@ -33,9 +34,7 @@ struct Busy {
   rt::Ref<Kva_hoddrim> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("hdm.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/hoddrim"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("hdm.scene_game") && !bench::loadGameLibraries("hoddrim")) std::abort();
     rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
     runtime.seed(7);
     runtime.stage().addChild(host);

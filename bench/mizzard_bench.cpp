@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/mizzard/GameSingleton.h"
 #include "games/mizzard/Kva_mizzard.h"
@@ -30,9 +31,7 @@ struct Busy {
   int score = 0;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("mzd.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/mizzard"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("mzd.scene_game") && !bench::loadGameLibraries("mizzard")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::mizzard::Kva_mizzard>();
     host->addChild(game);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/nubbick/GameSingleton.h"
 #include "games/nubbick/Kva_nubbick.h"
@@ -33,9 +34,7 @@ struct Busy {
   CellPos biggest{};
 
   Busy() {
-    if (!rt::assets::Library::hasClass("nbk.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/nubbick"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("nbk.scene_game") && !bench::loadGameLibraries("nubbick")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::nubbick::Kva_nubbick>();
     host->addChild(game);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/plinket/GameSingleton.h"
 #include "games/plinket/Kva_plinket.h"
@@ -30,9 +31,7 @@ struct Busy {
   int tick = 0;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("plk.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/plinket"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("plk.scene_game") && !bench::loadGameLibraries("plinket")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::plinket::Kva_plinket>();
     host->addChild(game);

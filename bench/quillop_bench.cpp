@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/quillop/GameSingleton.h"
 #include "games/quillop/Kva_quillop.h"
@@ -32,9 +33,7 @@ struct Busy {
   int step = 0, round_ = 0;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("qlp.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/quillop"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("qlp.scene_game") && !bench::loadGameLibraries("quillop")) std::abort();
     runtime.seed(39);
     runtime.stage().addChild(host);
     game = rt::make<games::quillop::Kva_quillop>();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/skarnow/Bullet.h"
 #include "games/skarnow/Fish.h"
@@ -32,9 +33,7 @@ struct Busy {
   rt::Ref<games::skarnow::Kva_skarnow> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("skn.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/skarnow"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("skn.scene_game") && !bench::loadGameLibraries("skarnow")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::skarnow::Kva_skarnow>();
     host->addChild(game);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/tamberly/Board.h"
 #include "games/tamberly/GameSingleton.h"
@@ -33,9 +34,7 @@ struct Busy {
   rt::Ref<CardBoth> flyer;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("tmb.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/tamberly"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("tmb.scene_game") && !bench::loadGameLibraries("tamberly")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::tamberly::Kva_tamberly>();
     host->addChild(game);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/vorpley/GameSingleton.h"
 #include "games/vorpley/Kva_vorpley.h"
@@ -29,9 +30,7 @@ struct Busy {
   rt::Ref<games::vorpley::Kva_vorpley> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("vrp.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/wordkit", "/assets/vorpley"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("vrp.scene_game") && !bench::loadGameLibraries("vorpley")) std::abort();
     runtime.stage().addChild(host);
     game = rt::make<games::vorpley::Kva_vorpley>();
     host->addChild(game);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/wobbin/GameSingleton.h"
 #include "games/wobbin/Kva_wobbin.h"
@@ -31,9 +32,7 @@ struct Busy {
   rt::Ref<games::wobbin::Kva_wobbin> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("wbn.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/arithcover", "/assets/wobbin"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("wbn.scene_game") && !bench::loadGameLibraries("wobbin")) std::abort();
     runtime.seed(3);
     runtime.stage().addChild(host);
     game = rt::make<games::wobbin::Kva_wobbin>();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameLibraries.h"
 #include "framework/Framework.h"
 #include "games/zintar/GameSingleton.h"
 #include "games/zintar/Kva_zintar.h"
@@ -30,9 +31,7 @@ struct Busy {
   rt::Ref<games::zintar::Kva_zintar> game;
 
   Busy() {
-    if (!rt::assets::Library::hasClass("znt.scene_game"))
-      for (const char* dir : {"/assets/framework", "/assets/arithcover", "/assets/zintar"})
-        if (!rt::assets::Library::loadAll(std::string(KELVARA_SOURCE_ROOT) + dir)) std::abort();
+    if (!rt::assets::Library::hasClass("znt.scene_game") && !bench::loadGameLibraries("zintar")) std::abort();
     runtime.seed(4);
     runtime.stage().addChild(host);
     game = rt::make<games::zintar::Kva_zintar>();

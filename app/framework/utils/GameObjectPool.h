@@ -1,6 +1,7 @@
 #pragma once
 // Free objects by class, handed back exactly as they were returned (last in,
-// first out). One table for the running game.
+// first out). One table for the running game, apart from GameObjectPoor2's;
+// the rules both keep are PoolTable's.
 #include <map>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Free objects by class and variant id: key = qualified class name, then
 // "%" and the id's text form when an id is given (3 and "3" share a stack).
+// A table of its own, on PoolTable's rules as GameObjectPool.
 #include <string>
 
 #include "framework/utils/ClassRef.h"

@@ -1,10 +1,13 @@
 #pragma once
-// The stacks shared by both pools' rules: at most once per stack, objects of
-// an ended game are destroyed instead of being kept.
-#include <map>
+// The stacks of both framework pools (GameObjectPool by class, GameObjectPoor2
+// by class and variant id), on the pool kit's free lists. Unlike the shell's
+// and the leaderboard's pools (by exact class, for the app's lifetime): keys
+// are texts, an object stands at most once in its stack, an object of a game
+// that has ended is destroyed instead of kept, and clear() at the game's end
+// destroys the framework display objects it held.
 #include <string>
-#include <vector>
 
+#include "poolkit/FreeLists.h"
 #include "rt/core/Object.h"
 
 namespace framework::utils {
@@ -17,7 +20,7 @@ class PoolTable {
   std::size_t size(const std::string& key) const;
 
  private:
-  std::map<std::string, std::vector<rt::Ref<rt::Object>>> stacks_;
+  poolkit::FreeLists<std::string> stacks_;
 };
 
 }  // namespace framework::utils

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "Games.h"
-#include "Peer.h"
+#include "../leaderboard/Peer.h"
 #include "framework/display/GameMain.h"
 #include "leaderboard/main/RankLib.h"
 #include "leaderboard/main/Settings.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/manager/BoxManager.h"
 #include "games/frondel/BoxDifficult.h"
@@ -43,5 +44,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   score = GameSingleton::I()->gameScore;
   EXPECT_EQ(score, 300);
 }
+
+// From the result back to the map, in the run of every game: the result's
+// cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"cover_btn", "back_btn", "yes_btn"};
 
 }  // namespace frdtest

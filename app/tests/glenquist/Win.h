@@ -4,6 +4,9 @@
 // game's app test and the run of every game share it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Play.h"
 #include "framework/manager/GameManager.h"
 #include "framework/manager/SceneManager.h"
@@ -54,5 +57,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   for (int i = 0; i < 24 * 5 && !endOf(); ++i) host.stepFrame();
   ASSERT_NE(endOf(), nullptr);
 }
+
+// From the result back to the map, in the run of every game: the back
+// button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"back_btn", "yes_btn"};
 
 }  // namespace glqtest

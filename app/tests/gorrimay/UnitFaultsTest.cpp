@@ -13,7 +13,7 @@
 #include "games/gorrimay/SceneCover.h"
 #include "games/gorrimay/SceneEnd.h"
 #include "rt/io/Files.h"
-#include "tests/testkit/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace grmtest {
 namespace {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Framework.h"
 #include "games/hoddrim/box/BoxLottery.h"
@@ -108,5 +109,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   ::testing::Test::RecordProperty("winner", winner->id);
   ::testing::Test::RecordProperty("throws", racer.throws);
 }
+
+// From the result back to the map, in the run of every game: the result's
+// cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"cover_btn", "back_btn", "yes_btn"};
 
 }  // namespace hdmtest

@@ -30,7 +30,7 @@
 #include "shell/com/manager/ShareManager.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/com/vo/GameVO.h"
-#include "tests/testkit/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace hosttest {
 

@@ -23,7 +23,7 @@
 #include "rt/host/ScriptRunner.h"
 #include "rt/io/Files.h"
 #include "rt/net/Http.h"
-#include "tests/testkit/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace ranktest {
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Play.h"
 #include "framework/manager/SceneManager.h"
@@ -53,5 +55,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   for (int i = 0; i < 24 * 5 && !endOf(); ++i) host.stepFrame();
   ASSERT_NE(endOf(), nullptr);
 }
+
+// From the result back to the map, in the run of every game: the back
+// button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"back_btn", "yes_btn"};
 
 }  // namespace mzdtest

@@ -113,4 +113,8 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   score = expect;
 }
 
+// From the result back to the map, in the run of every game: the result's
+// cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"cover_btn", "back_btn", "yes_btn"};
+
 }  // namespace nbktest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/manager/SceneManager.h"
 #include "games/quillop/GameSingleton.h"
@@ -46,5 +47,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   for (int i = 0; i < 24 * 5 && !end(); ++i) host.stepFrame();
   ASSERT_NE(end(), nullptr);
 }
+
+// From the result back to the map, in the run of every game: the back
+// button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"back_btn", "yes_btn"};
 
 }  // namespace qlptest

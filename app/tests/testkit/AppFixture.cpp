@@ -14,7 +14,7 @@
 #include "shell/Start.h"
 #include "shell/com/manager/WindowManager.h"
 #include "testkit/HostTaps.h"
-#include "tests/testkit/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace testkit {
 

@@ -1,8 +1,8 @@
 # kelvara_game_tests(<title> ...): the test program of one folder of app/tests.
 #
 # The program <title>_tests is made of the folder's *.cpp (or SOURCES), sees
-# the folder's own headers and, through the test kit, the other folders of
-# app/tests, and links the test kit (the shell, the games, gtest and its main).
+# the folder's own headers, and links the test kit (the whole app through the
+# shell, gtest and its main).
 # It knows KELVARA_SOURCE_ROOT, <TITLE>_OUT (its binary folder, for pictures)
 # and, where the folder has fixtures/, <TITLE>_FIXTURES. Its tests are listed
 # as "<title>.<Suite>.<Test>" (PREFIX another, NO_PREFIX none) and run in its

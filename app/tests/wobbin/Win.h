@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/manager/BoxManager.h"
 #include "framework/manager/SceneManager.h"
@@ -49,5 +50,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   ASSERT_NE(end(), nullptr);
   EXPECT_EQ(end()->uiRight->score, referee.rights);
 }
+
+// From the result back to the map, in the run of every game: the result's
+// cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"cover_btn", "back_btn", "yes_btn"};
 
 }  // namespace wbntest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Play.h"
 #include "framework/manager/BoxManager.h"
@@ -50,5 +51,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   for (int i = 0; i < 24 * 5 && !endBoxOf(); ++i) host.stepFrame();
   ASSERT_NE(endBoxOf(), nullptr);
 }
+
+// From the result back to the map, in the run of every game: the result's
+// cover button, then the cover's back button and the exit confirmation.
+inline const std::vector<std::string> BACK_TO_MAP{"cover_btn", "back_btn", "yes_btn"};
 
 }  // namespace znttest

@@ -1,12 +1,12 @@
 #pragma once
-// The transport's own pool of time-out timers: the same design as the front
-// end's pools, a registry of its own.
-#include "leaderboard/rankUI/utils/poor/ObjectPool.h"
+// The transport's own pool of time-out timers: the pool kit's ClassPool, as
+// the front end's pools (rankUI/utils/poor), with a table of its own.
+#include "poolkit/ClassPool.h"
 
 namespace leaderboard::uitl::pools {
 
 struct TimerPools;
-using ObjectPool = rankUI::utils::poor::BasicObjectPool<TimerPools>;
-using rankUI::utils::poor::construct;
+using ObjectPool = poolkit::ClassPool<TimerPools>;
+using poolkit::construct;
 
 }  // namespace leaderboard::uitl::pools

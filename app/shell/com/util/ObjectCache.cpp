@@ -1,42 +1,27 @@
 #include "shell/com/util/ObjectCache.h"
 
-#include <algorithm>
-
 #include "shell/com/display/ui/UIBase.h"
 
 namespace shell::com::util {
 
 rt::Ref<rt::Object> ObjectCache::getObject(const Class& type, const qrm::myTools::pools::Args& args) {
-  auto& list = pools_[type.type()];
-  if (list.empty()) return qrm::myTools::pools::construct(type, args);
-  rt::Ref<rt::Object> o = std::move(list.back());
-  list.pop_back();
-  return o;
+  if (rt::Ref<rt::Object> o = pools_.take(type.type())) return o;
+  return qrm::myTools::pools::construct(type, args);
 }
 
 void ObjectCache::disposeObject(rt::Object* object, const Class* type) {
   if (!object || holds(object)) return;
   std::type_index key = type ? type->type() : std::type_index(typeid(*object));
-  pools_[key].push_back(rt::Ref<rt::Object>(object));
+  pools_.push(key, rt::Ref<rt::Object>(object));
 }
 
 void ObjectCache::clear() {
-  auto pools = std::move(pools_);
-  pools_.clear();
-  for (auto& [k, list] : pools)
-    for (auto& o : list)
-      if (auto* v = dynamic_cast<display::ui::UIBase*>(o.get())) v->destory();
+  for (auto& o : pools_.drain())
+    if (auto* v = dynamic_cast<display::ui::UIBase*>(o.get())) v->destory();
 }
 
-std::size_t ObjectCache::size(const Class& type) const {
-  auto it = pools_.find(type.type());
-  return it == pools_.end() ? 0 : it->second.size();
-}
+std::size_t ObjectCache::size(const Class& type) const { return pools_.size(type.type()); }
 
-bool ObjectCache::holds(const rt::Object* object) const {
-  for (auto& [k, list] : pools_)
-    if (std::any_of(list.begin(), list.end(), [&](auto& r) { return r.get() == object; })) return true;
-  return false;
-}
+bool ObjectCache::holds(const rt::Object* object) const { return pools_.holds(object); }
 
 }  // namespace shell::com::util

@@ -1,10 +1,12 @@
 #pragma once
 // A set of pools, one list per class, owned by its creator (the screen stack
 // has one, the box manager another). Objects come back as they were left.
-#include <map>
+// The shell pool's rules on free lists of the pool kit, but owned, and
+// clear() ends the shell views it held.
+#include <cstddef>
 #include <typeindex>
-#include <vector>
 
+#include "poolkit/FreeLists.h"
 #include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::com::util {
@@ -22,7 +24,7 @@ class ObjectCache {
   bool holds(const rt::Object* object) const;
 
  private:
-  std::map<std::type_index, std::vector<rt::Ref<rt::Object>>> pools_;
+  poolkit::FreeLists<std::type_index> pools_;
 };
 
 }  // namespace shell::com::util

@@ -1,9 +1,11 @@
 #pragma once
-// The shell pool: one free list per exact class, last in first out. Objects
-// come back exactly as they were handed in; one object is held at most once.
-#include <map>
+// The shell pool: one free list per exact class, last in first out, for the
+// app's lifetime; objects come back exactly as they were handed in. Its table
+// is the pool kit's (poolkit/ClassPool.h, as the leaderboard's pools); unlike
+// those, a class is a runtime value (Class, made with a skin argument) and an
+// object held already, under any class, is not pushed again.
+#include <cstddef>
 #include <typeindex>
-#include <vector>
 
 #include "shell/qrm/myTools/pools/Class.h"
 
@@ -24,9 +26,6 @@ class ObjectPool {
   static bool holds(const rt::Object* object);
   // Tests only: forget every free list.
   static void reset();
-
- private:
-  static std::map<std::type_index, std::vector<rt::Ref<rt::Object>>>& table();
 };
 
 }  // namespace shell::qrm::myTools::pools

@@ -1,7 +1,7 @@
-// The runtime demo: what `kelvara` shows until the app shell provides its
-// own startApp. A sky, a few shapes, a title in Chinese and Latin, emoji, an
-// animated clip from the demo asset library when it is there, and a button
-// that counts taps.
+// The runtime demo: a startApp of its own, run by the same command line
+// front as `kelvara` (the program kelvara_demo). A sky, a few shapes, a title
+// in Chinese and Latin, emoji, an animated clip from the demo asset library
+// when it is there, and a button that counts taps.
 #include <cmath>
 #include <string>
 
