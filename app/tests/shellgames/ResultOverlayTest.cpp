@@ -12,7 +12,7 @@
 
 #include "Painted.h"
 #include "ShellGames.h"
-#include "allgames/Games.h"
+#include "../allgames/Games.h"
 #include "leaderboard/rankUI/UIManager.h"
 #include "rt/host/TreeDump.h"
 #include "rt/native/ShareSheet.h"
