@@ -102,6 +102,10 @@ RawScene::RawScene(const Scene& s) : scene_(s) {
 }
 
 void RawScene::draw(cairo_t* cr) {
+  // The look the display list gives every shape: round joins and ends, even-odd fill.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   rgb(cr, scene_.background);
   cairo_paint(cr);
   std::size_t ti = 0;
@@ -158,6 +162,9 @@ void RawScene::drawGlowing(cairo_t* cr, const Leaf& l) {
   int w = int(l.w * l.scaleX) + 2 * m, h = int(l.h * l.scaleY) + 2 * m;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* sc = cairo_create(s);
+  cairo_set_line_cap(sc, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(sc, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_fill_rule(sc, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_translate(sc, m, m);
   cairo_scale(sc, l.scaleX, l.scaleY);
   drawShape(sc, l);
