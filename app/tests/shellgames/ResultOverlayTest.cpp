@@ -137,9 +137,7 @@ TEST_P(ResultOverlay, TheCardAndTheTipsLeaveTheResultInSight) {
 std::vector<ResultCase> cases() {
   std::vector<ResultCase> out;
   for (const ScreenClass& s : SCREEN_CLASSES)
-    for (int id : {5, 7, 3, 6, 11}) out.push_back({s, id});
-  // The spelling machine's own winning play is made for the 4:3 screen.
-  out.push_back({SCREEN_CLASSES[0], 2});
+    for (int id : {5, 7, 3, 6, 11, 2}) out.push_back({s, id});
   out.push_back({SCREEN_CLASSES[0], 5, "pc"});
   return out;
 }

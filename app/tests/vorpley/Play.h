@@ -24,18 +24,24 @@ inline SceneGame* playScene() {
   return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
 }
 
-// The window the columns show through, in stage pixels.
-constexpr double WINDOW_TOP = 100, WINDOW_BOTTOM = 598;
-
-// The stage centre of a button of that letter that stands wholly in view.
+// The stage centre of a button of that letter that stands wholly in the
+// window its column shows through. Both boxes are read on the stage, so they
+// hold on every screen and fit the game is shown at.
 inline std::optional<rt::Point> buttonOf(SceneGame* s, const std::string& letter) {
   if (!s) return std::nullopt;
-  for (auto& g : s->groupList)
+  for (auto& g : s->groupList) {
+    rt::DisplayObject* window = g->content->mask();
+    rt::Stage* stage = g->content->stage();
+    if (!window || !stage) continue;
+    rt::Rectangle w = window->getBounds(stage);
     for (auto& b : g->buttons) {
-      if (b.letter != letter || !b.clip->stage()) continue;
-      rt::Rectangle r = b.clip->getBounds(b.clip->stage());
-      if (r.y >= WINDOW_TOP && r.y + r.height <= WINDOW_BOTTOM) return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
+      if (b.letter != letter) continue;
+      rt::Rectangle r = b.clip->getBounds(stage);
+      // A hair of slack for the fit's rounding.
+      constexpr double E = 1e-6;
+      if (r.y >= w.y - E && r.y + r.height <= w.y + w.height + E) return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
     }
+  }
   return std::nullopt;
 }
 

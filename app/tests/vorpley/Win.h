@@ -43,7 +43,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   Referee referee;
   Player p(host.stage(), [&host](int n) { host.stepFrames(n); });
   int total = playScene()->totalStep;
-  while (playScene() && !GameSingleton::I()->win) p.pressRight();
+  // Each call passes a frame; ten minutes of play is far beyond any winning one.
+  for (int i = 0; i < 24 * 600 && playScene() && !GameSingleton::I()->win; ++i) p.pressRight();
+  ASSERT_TRUE(GameSingleton::I()->win) << "the play did not end";
   for (auto& f : referee.faults) ADD_FAILURE() << f;
   EXPECT_EQ(referee.words, total);
   EXPECT_EQ(referee.wrongs, 0);
