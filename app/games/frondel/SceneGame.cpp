@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -167,7 +168,7 @@ void SceneGame::changeScore(int v) {
   g->gameScore = std::max(0, g->gameScore + v);
   uiScore->setScore(g->gameScore, 0, true, 1);
   // The label shows the change itself, also where the score stops at 0.
-  GameController::I()->showScoreEffect(content.get(), v, lensPosition());
+  GameController::I()->showScoreEffect(content.get(), v, scorePoint());
 }
 
 void SceneGame::levelDone() {
@@ -218,6 +219,22 @@ rt::Point SceneGame::effectPoint() const {
   rt::Point g = content->localToGlobal({f.x + f.width / 2, f.y + f.height / 2});
   if (rt::Ref<rt::DisplayObjectContainer> root = framework::vo::AppVO::ROOT.lock()) return root->globalToLocal(g);
   return g;
+}
+
+// Where the score label starts: at the lens, unless its pill would then lie
+// on the answer mark at the frame's centre; then at the nearest point beside
+// the mark (left, right, above, or below with room for the label's rise), so
+// that the label still pops up by the lens and both read.
+rt::Point SceneGame::scorePoint() const {
+  const rt::Point l = lensPosition();
+  const rt::Rectangle f = frame();
+  const double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
+  const double left = cx - MARK_REACH - LABEL_HALF_WIDTH, right = cx + MARK_REACH + LABEL_HALF_WIDTH;
+  const double top = cy - MARK_REACH - LABEL_HALF_HEIGHT, bottom = cy + MARK_REACH + LABEL_HALF_HEIGHT + LABEL_RISE;
+  if (l.x <= left || l.x >= right || l.y <= top || l.y >= bottom) return l;
+  const std::pair<double, rt::Point> ways[] = {
+      {l.x - left, {left, l.y}}, {right - l.x, {right, l.y}}, {l.y - top, {l.x, top}}, {bottom - l.y, {l.x, bottom}}};
+  return std::min_element(std::begin(ways), std::end(ways), [](auto& a, auto& b) { return a.first < b.first; })->second;
 }
 
 void SceneGame::onHelp(rt::MouseEvent&) {

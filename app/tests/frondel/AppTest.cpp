@@ -3,12 +3,23 @@
 // read from the copy, find the win box and the share overlay with the score,
 // and go back to the map; a play with wrong answers first that runs out of
 // time; the exit confirmation; leaving from the cover and the box and a
-// second launch; and pictures for a look.
+// second launch; the score label beside the answer mark; and pictures for a look.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "Play.h"
 #include "Win.h"
 #include "framework/Framework.h"
+#include "framework/display/effect/EffectRight.h"
+#include "framework/display/effect/EffectWrong.h"
+#include "framework/display/effect/FlyScore.h"
+#include "framework/manager/EffectManager.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxHelp.h"
 #include "games/frondel/BoxLose.h"
@@ -180,6 +191,114 @@ TEST_F(AppTest, TheLensStaysUnderTheFingerAndTheTimerReadsWhereverTheLensIs) {
   host->release(at.x, at.y);
   EXPECT_NEAR(onStage().x, at.x, 1e-6);
   EXPECT_NEAR(onStage().y, at.y, 1e-6);
+}
+
+// The flying score in the play scene, or null.
+framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
+  for (auto& child : s->content->children())
+    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(framework::display::ui::UIGameBase::selfOf(child.get())))
+      return f;
+  return nullptr;
+}
+
+// The right or wrong answer's mark on the stage, or null.
+framework::display::effect::EffectBase* answerMark() {
+  for (auto& child : framework::manager::EffectManager::I()->container->children()) {
+    auto* e = framework::display::ui::UIGameBase::selfOf(child.get());
+    if (dynamic_cast<framework::display::effect::EffectWrong*>(e) || dynamic_cast<framework::display::effect::EffectRight*>(e))
+      return static_cast<framework::display::effect::EffectBase*>(e);
+  }
+  return nullptr;
+}
+
+// How well the label's white digits stand out from what lies behind them: of
+// the pixels the digits change, the brighter half is their white fill (the
+// rest their outline's blur); the median contrast of those against the same
+// pixels with the digits hidden.
+double digitContrast(rt::host::HeadlessHost& host, framework::display::effect::FlyScore& f) {
+  testkit::Picture shown(host);
+  f.containerScore->setVisible(false);
+  testkit::Picture behind(host);
+  f.containerScore->setVisible(true);
+  std::vector<std::pair<double, double>> px;  // luminance shown, behind
+  for (auto [x, y] : testkit::Picture::changed(shown, behind, testkit::shownBox(host.stage(), *f.content)))
+    px.emplace_back(shown.luminance(x, y), behind.luminance(x, y));
+  if (px.empty()) return 0;
+  std::sort(px.begin(), px.end(), std::greater<>());
+  std::vector<double> c;
+  for (std::size_t i = 0; i < (px.size() + 1) / 2; ++i) c.push_back(testkit::Picture::contrast(px[i].first, px[i].second));
+  std::nth_element(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(c.size() / 2), c.end());
+  return c[c.size() / 2];
+}
+
+// Every answer's score label rises from the lens while the answer's mark shows
+// at the frame's centre. Wherever the lens reads (on the centre, just below it
+// where the label rises towards the mark, beside it, far off), the label's box
+// keeps apart from the mark's as long as the mark shows, stays beside the lens,
+// and its digits stand out from what lies behind them at 300 and 700 ms (by 3
+// to 1 at least); a lens clear of the mark has the label rise from the lens itself.
+TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
+  struct Case {
+    rt::Point lens;  // from the frame's centre
+    bool right;
+    bool atLens;  // far enough from the mark for the label to start at the lens centre
+  };
+  const Case cases[] = {{{0, 0}, false, false},     {{0, 40}, false, false},     {{-70, 10}, false, false},
+                        {{90, -60}, false, false},  {{20, -110}, false, false},  {{-200, 150}, false, true},
+                        {{0, 0}, true, false},      {{30, 60}, true, false},     {{210, -150}, true, true}};
+  toPlay(3);
+  Player p = player();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.right ? "right" : "wrong") << " with the lens at " << c.lens.x << ", "
+                                    << c.lens.y << " from the centre");
+    p.waitForQuestion();
+    SceneGame* s = play();
+    ASSERT_TRUE(s && s->questionOpen());
+    rt::Rectangle f = s->frame();
+    const rt::Point lens{f.x + f.width / 2 + c.lens.x, f.y + f.height / 2 + c.lens.y};
+    // The number to read under that point, the others far from it.
+    WordItem* read = findNumber(s, c.right);
+    ASSERT_NE(read, nullptr);
+    const rt::Point away[] = {{60, 60}, {540, 400}, {60, 260}};
+    int k = 0;
+    for (auto& item : s->map->itemList)
+      item->setPosition(item.get() == read ? rt::Point{lens.x - f.x, lens.y - f.y} : away[k++]);
+    p.dragLens(s, lens);
+    const int score = GameSingleton::I()->gameScore;
+    p.pressOk(s);
+    ASSERT_NE(GameSingleton::I()->gameScore == score, c.right) << "the number under the lens was read";
+    auto* label = scoreLabel(s);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(answerMark(), nullptr);
+    EXPECT_EQ(label->sign->currentFrame(), c.right ? 1 : 2);
+    const rt::Point lensOnStage = s->content->localToGlobal(lens);
+    const rt::Point from = label->content->parent()->localToGlobal(label->position());
+    if (c.atLens) {
+      EXPECT_NEAR(from.x, lensOnStage.x, 1e-6);
+      EXPECT_NEAR(from.y, lensOnStage.y, 1e-6);
+    }
+    EXPECT_LE(std::hypot(from.x - lensOnStage.x, from.y - lensOnStage.y), 200) << "beside the lens";
+    const std::int64_t start = host->runtime().now();
+    int looked = 0;
+    for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
+      rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
+      rt::Rectangle m = answerMark() ? testkit::shownBox(host->stage(), *answerMark()->content) : rt::Rectangle{};
+      EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
+                                    << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x " << m.height;
+      if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
+        ++looked;
+        EXPECT_GE(digitContrast(*host, *label), 3.0) << "at " << ms << " ms";
+        if (c.lens.x == 0 && c.lens.y == 0 && !c.right && looked == 1) {
+          ASSERT_TRUE(host->screenshot(std::string(FRONDEL_OUT) + "/frondel_minus_at_centre.png"));
+        }
+      }
+      host->stepFrame();
+    }
+    EXPECT_EQ(looked, 2);
+    EXPECT_EQ(answerMark(), nullptr) << "the mark has gone";
+    host->advance(1600);  // the label's flight is over
+    EXPECT_EQ(scoreLabel(s), nullptr);
+  }
 }
 
 // Pictures for a look by eye: the cover, the difficulty box, the play at its
