@@ -1,9 +1,9 @@
 // The real app on a headless host: walk to building 2, choose a difficulty
 // on the spelling machine's cover, play every word to the result by reading
 // the next blank's letter, find the score on the end scene and the share
-// overlay, and go back to the map, also on the 3:2 and wide screens, the game
-// letterboxed or stretched; a play with wrong letters first; the back button
-// during play; and pictures of the game for a look.
+// overlay, and go back to the map, also on the 3:2 and wide screens; a play
+// with wrong letters first; the back button during play; and pictures of the
+// game for a look.
 #include <gtest/gtest.h>
 
 #include "Play.h"
@@ -13,7 +13,6 @@
 #include "games/vorpley/SceneCover.h"
 #include "games/vorpley/SceneEnd.h"
 #include "rt/host/TreeDump.h"
-#include "shell/com/manager/DataEyeManager.h"
 #include "testkit/AppFixture.h"
 
 namespace vrptest {
@@ -55,12 +54,9 @@ TEST_F(AppTest, FromBuilding2ThroughEveryWordToTheShareOverlayAndBackToTheMap) {
 
 struct Screen {
   int width, height;
-  bool letterbox;
 };
 
-std::string nameOf(const Screen& s) {
-  return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.letterbox ? "_letterbox" : "_stretched");
-}
+std::string nameOf(const Screen& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) { return nameOf(info.param); }
 void PrintTo(const Screen& s, std::ostream* os) { *os << nameOf(s); }
 
@@ -72,10 +68,9 @@ class OnEveryScreen : public AppTest, public ::testing::WithParamInterface<Scree
   }
 };
 
-// The columns' windows and buttons, and so the taps, sit where the fit puts
-// the game: every word is spelt there, from the cover to the result.
+// The columns' windows and buttons, and so the taps, sit where the host's fit
+// puts the game: every word is spelt there, from the cover to the result.
 TEST_P(OnEveryScreen, EveryWordIsSpeltToTheShareOverlay) {
-  shell::com::manager::DataEyeManager::I().fixGame = GetParam().letterbox;
   ASSERT_NO_FATAL_FAILURE(toCover());
   int score = 0;
   ASSERT_NO_FATAL_FAILURE(winFromCover(*host, score));
@@ -83,10 +78,7 @@ TEST_P(OnEveryScreen, EveryWordIsSpeltToTheShareOverlay) {
   resultShareAndBack(score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OnEveryScreen,
-                         ::testing::Values(Screen{960, 640, true}, Screen{960, 640, false}, Screen{1136, 640, true},
-                                           Screen{1136, 640, false}),
-                         screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, OnEveryScreen, ::testing::Values(Screen{960, 640}, Screen{1136, 640}), screenName);
 
 TEST_F(AppTest, WrongLettersFirstEndWithTheLowerScore) {
   toPlay(1);
