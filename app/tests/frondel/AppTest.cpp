@@ -30,6 +30,7 @@
 #include "testkit/AppFixture.h"
 #include "testkit/Overlap.h"
 #include "testkit/Picture.h"
+#include "testkit/ScoreLabels.h"
 
 namespace frdtest {
 namespace {
@@ -201,35 +202,7 @@ framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
   return nullptr;
 }
 
-// The right or wrong answer's mark on the stage, or null.
-framework::display::effect::EffectBase* answerMark() {
-  for (auto& child : framework::manager::EffectManager::I()->container->children()) {
-    auto* e = framework::display::ui::UIGameBase::selfOf(child.get());
-    if (dynamic_cast<framework::display::effect::EffectWrong*>(e) || dynamic_cast<framework::display::effect::EffectRight*>(e))
-      return static_cast<framework::display::effect::EffectBase*>(e);
-  }
-  return nullptr;
-}
 
-// How well the label's white digits stand out from what lies behind them: of
-// the pixels the digits change, the brighter half is their white fill (the
-// rest their outline's blur); the median contrast of those against the same
-// pixels with the digits hidden.
-double digitContrast(rt::host::HeadlessHost& host, framework::display::effect::FlyScore& f) {
-  testkit::Picture shown(host);
-  f.containerScore->setVisible(false);
-  testkit::Picture behind(host);
-  f.containerScore->setVisible(true);
-  std::vector<std::pair<double, double>> px;  // luminance shown, behind
-  for (auto [x, y] : testkit::Picture::changed(shown, behind, testkit::shownBox(host.stage(), *f.content)))
-    px.emplace_back(shown.luminance(x, y), behind.luminance(x, y));
-  if (px.empty()) return 0;
-  std::sort(px.begin(), px.end(), std::greater<>());
-  std::vector<double> c;
-  for (std::size_t i = 0; i < (px.size() + 1) / 2; ++i) c.push_back(testkit::Picture::contrast(px[i].first, px[i].second));
-  std::nth_element(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(c.size() / 2), c.end());
-  return c[c.size() / 2];
-}
 
 // Every answer's score label rises from the lens while the answer's mark shows
 // at the frame's centre. Wherever the lens reads (on the centre, just below it
@@ -269,7 +242,7 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
     ASSERT_NE(GameSingleton::I()->gameScore == score, c.right) << "the number under the lens was read";
     auto* label = scoreLabel(s);
     ASSERT_NE(label, nullptr);
-    ASSERT_NE(answerMark(), nullptr);
+    ASSERT_NE(testkit::answerMark(), nullptr);
     EXPECT_EQ(label->sign->currentFrame(), c.right ? 1 : 2);
     const rt::Point lensOnStage = s->content->localToGlobal(lens);
     const rt::Point from = label->content->parent()->localToGlobal(label->position());
@@ -282,12 +255,12 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
     int looked = 0;
     for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
       rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-      rt::Rectangle m = answerMark() ? testkit::shownBox(host->stage(), *answerMark()->content) : rt::Rectangle{};
+      rt::Rectangle m = testkit::answerMark() ? testkit::shownBox(host->stage(), *testkit::answerMark()->content) : rt::Rectangle{};
       EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
                                     << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x " << m.height;
       if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
         ++looked;
-        EXPECT_GE(digitContrast(*host, *label), 3.0) << "at " << ms << " ms";
+        EXPECT_GE(testkit::digitContrast(*host, *label), 3.0) << "at " << ms << " ms";
         if (c.lens.x == 0 && c.lens.y == 0 && !c.right && looked == 1) {
           ASSERT_TRUE(host->screenshot(std::string(FRONDEL_OUT) + "/frondel_minus_at_centre.png"));
         }
@@ -295,7 +268,7 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
       host->stepFrame();
     }
     EXPECT_EQ(looked, 2);
-    EXPECT_EQ(answerMark(), nullptr) << "the mark has gone";
+    EXPECT_EQ(testkit::answerMark(), nullptr) << "the mark has gone";
     host->advance(1600);  // the label's flight is over
     EXPECT_EQ(scoreLabel(s), nullptr);
   }

@@ -28,6 +28,7 @@
 #include "testkit/AppFixture.h"
 #include "testkit/Overlap.h"
 #include "testkit/Picture.h"
+#include "testkit/ScoreLabels.h"
 
 namespace nbktest {
 namespace {
@@ -229,33 +230,7 @@ framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
   return nullptr;
 }
 
-// The wrong-answer mark on the stage, or null.
-framework::display::effect::EffectWrong* wrongMark() {
-  for (auto& child : framework::manager::EffectManager::I()->container->children())
-    if (auto* e = dynamic_cast<framework::display::effect::EffectWrong*>(framework::display::ui::UIGameBase::selfOf(child.get())))
-      return e;
-  return nullptr;
-}
 
-// How well the label's white digits stand out from what lies behind them: of
-// the pixels the digits change, the brighter half is their white fill (the
-// rest their outline's blur); the median contrast of those against the same
-// pixels with the digits hidden.
-double digitContrast(rt::host::HeadlessHost& host, framework::display::effect::FlyScore& f) {
-  testkit::Picture shown(host);
-  f.containerScore->setVisible(false);
-  testkit::Picture behind(host);
-  f.containerScore->setVisible(true);
-  std::vector<std::pair<double, double>> px;  // luminance shown, behind
-  for (auto [x, y] : testkit::Picture::changed(shown, behind, testkit::shownBox(host.stage(), *f.content)))
-    px.emplace_back(shown.luminance(x, y), behind.luminance(x, y));
-  if (px.empty()) return 0;
-  std::sort(px.begin(), px.end(), std::greater<>());
-  std::vector<double> c;
-  for (std::size_t i = 0; i < (px.size() + 1) / 2; ++i) c.push_back(testkit::Picture::contrast(px[i].first, px[i].second));
-  std::nth_element(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(c.size() / 2), c.end());
-  return c[c.size() / 2];
-}
 
 // A wrong answer: "−300" rises from the stage's centre, its box apart from the
 // wrong-answer mark's as long as the mark shows, and its digits stand out
@@ -269,7 +244,7 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   answer(false);
   auto* label = scoreLabel(play());
   ASSERT_NE(label, nullptr);
-  ASSERT_NE(wrongMark(), nullptr);
+  ASSERT_NE(testkit::wrongMark(), nullptr);
   std::vector<int> digits;
   for (auto& d : label->score->digits()) digits.push_back(d->currentFrame());
   EXPECT_EQ(digits, (std::vector<int>{3, 10, 10}));
@@ -277,25 +252,25 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   // The mark lands on the wrong choice.
   ASSERT_NE(play()->queBox->chosen(), nullptr);
   rt::Rectangle choice = play()->queBox->chosen()->content->getBounds(&host->stage());
-  rt::Point mark = wrongMark()->content->localToGlobal({0, 0});
+  rt::Point mark = testkit::wrongMark()->content->localToGlobal({0, 0});
   EXPECT_TRUE(choice.contains(mark.x, mark.y)) << mark.x << ", " << mark.y;
   const std::int64_t start = host->runtime().now();
   int looked = 0;
   for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
     rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-    rt::Rectangle m = wrongMark() ? testkit::shownBox(host->stage(), *wrongMark()->content) : rt::Rectangle{};
+    rt::Rectangle m = testkit::wrongMark() ? testkit::shownBox(host->stage(), *testkit::wrongMark()->content) : rt::Rectangle{};
     EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
                                   << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x " << m.height;
     if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
       ++looked;
-      const double contrast = digitContrast(*host, *label);
+      const double contrast = testkit::digitContrast(*host, *label);
       EXPECT_GE(contrast, 3.0) << "at " << ms << " ms";
       ASSERT_TRUE(host->screenshot(std::string(NUBBICK_OUT) + "/nubbick_minus" + std::to_string(looked == 1 ? 300 : 700) + ".png"));
     }
     host->stepFrame();
   }
   EXPECT_EQ(looked, 2);
-  EXPECT_EQ(wrongMark(), nullptr) << "the mark has gone";
+  EXPECT_EQ(testkit::wrongMark(), nullptr) << "the mark has gone";
 }
 
 // Pictures for a look by eye: the cover, the help, the level choice, the play at
