@@ -53,6 +53,7 @@
 #include "shell/com/manager/GameEntryTable.h"
 #include "shell/com/manager/SaveLoadGameManager.h"
 #include "testkit/AppFixture.h"
+#include "testkit/base/HostEnd.h"
 
 namespace allgames {
 namespace {
@@ -128,8 +129,7 @@ class AllGames : public testkit::AppFixture {
     }
     ASSERT_FALSE(kid.empty()) << "registered";
     std::ofstream(base + "/storage/rankuixx.sav") << rt::codec::Json::write({{"kid", kid}});
-    rt::net::Http::cancelAll();
-    rt::singletons::endScope(0);
+    testkit::base::endHost(h);
   }
   // The scores the service received, by leaderboard id.
   std::map<int, int> uploads() {

@@ -12,37 +12,23 @@ void FrameworkTest::SetUpTestSuite() {
       << rt::assets::Library::error();
 }
 
-void FrameworkTest::resetFramework() {
-  framework::manager::GameManager::I()->destoryGame();
+void FrameworkTest::endGame() {
+  StageFixture::endGame();
   fixture::FixSingleton::destory();
-  framework::vo::AppVO::ROOT = nullptr;
-  framework::vo::AppVO::STAGE = nullptr;
+}
+
+void FrameworkTest::resetFramework() {
+  StageFixture::resetFramework();
   framework::vo::AppVO::STAGE_WIDTH = 1024;
   framework::vo::AppVO::STAGE_HEIGHT = 768;
 }
 
 void FrameworkTest::SetUp() {
-  rt::AudioBackend::install(&audio);
+  StageFixture::SetUp();
   resetFramework();
   frames(1);
   baseline = rt::live::total();
   baselineSnapshot = rt::live::snapshot();
-}
-
-void FrameworkTest::TearDown() {
-  resetFramework();
-  stage().removeChildren();
-  rt::SoundMixer::stopAll();
-  rt::AudioBackend::install(nullptr);
-}
-
-void FrameworkTest::frames(int n) {
-  for (int i = 0; i < n; ++i) runtime.stepFrame();
-}
-
-void FrameworkTest::tap(double x, double y) {
-  stage().pointerDown(x, y);
-  stage().pointerUp(x, y);
 }
 
 std::vector<std::string> FrameworkTest::played() const {

@@ -14,6 +14,7 @@
 #include "games/gorrimay/SceneEnd.h"
 #include "rt/io/Files.h"
 #include "testkit/TempFolder.h"
+#include "testkit/base/HostEnd.h"
 
 namespace grmtest {
 namespace {
@@ -40,8 +41,7 @@ class UnitFaultsTest : public GorrimayTest {
   }
   void TearDown() override {
     GorrimayTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    testkit::base::removeFolder(dir);
   }
   // Every unit the default book can draw holds text.
   void unit(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/io/Files.h"
 #include "shell/com/manager/DelayClickManager.h"
+#include "testkit/base/HostEnd.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class Delay : public ::testing::Test {
   void TearDown() override {
     DelayClickManager::reset();
     host.reset();
-    std::filesystem::remove_all(dir);
+    testkit::base::removeFolder(dir);
   }
   void sample(int ms) {
     auto& d = DelayClickManager::I();

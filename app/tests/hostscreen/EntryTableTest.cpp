@@ -10,7 +10,7 @@ using shell::com::manager::LoadGameManager;
 
 struct EntryCase {
   int id;
-  const char* cls;  // null: no entry class yet
+  const char* cls;  // null: an id without an entry class
 };
 
 class EntryTable : public ::testing::TestWithParam<EntryCase> {};

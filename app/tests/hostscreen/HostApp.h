@@ -30,7 +30,9 @@
 #include "shell/com/manager/ShareManager.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/com/vo/GameVO.h"
+#include "testkit/HostTaps.h"
 #include "testkit/TempFolder.h"
+#include "testkit/base/HostEnd.h"
 
 namespace hosttest {
 
@@ -114,8 +116,7 @@ class HostApp : public ::testing::Test {
     stopApp();
     shell::com::manager::LoadGameManager::I().setEntryClass(2, FIXTURE_ID, nullptr);
     leaderboard::main::Settings::reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
+    testkit::base::removeFolder(base);
   }
 
   shell::com::display::map::UIMap2* map() const {
@@ -146,14 +147,7 @@ class HostApp : public ::testing::Test {
     host->stepFrame();
   }
   // Taps the centre of the first visible object of that name; false when there is none.
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
+  bool tapName(const std::string& name) { return testkit::tapName(*host, name); }
   std::string saveText() const { return readFile(storage + "/kelvara.txt"); }
   // A service address that nothing answers: the leaderboard defers uploads to its login box.
   static void deferUploads() { leaderboard::main::Settings::setServer("http://127.0.0.1:9"); }

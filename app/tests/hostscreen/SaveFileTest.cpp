@@ -19,6 +19,7 @@
 #include "shell/com/manager/SaveLoadManager.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
+#include "testkit/base/HostEnd.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class SaveFile : public ::testing::Test {
     clearState();
     DebugText::I().reset();
     host.reset();
-    fs::remove_all(dir);
+    testkit::base::removeFolder(dir);
   }
   static void clearState() {
     SaveLoadManager::reset();

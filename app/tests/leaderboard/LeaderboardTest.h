@@ -18,12 +18,13 @@
 #include "leaderboard/rankUI/RankManager.h"
 #include "leaderboard/rankUI/UIManager.h"
 #include "rt/assets/Library.h"
-#include "rt/core/Singletons.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/ScriptRunner.h"
 #include "rt/io/Files.h"
 #include "rt/net/Http.h"
+#include "testkit/HostTaps.h"
 #include "testkit/TempFolder.h"
+#include "testkit/base/HostEnd.h"
 
 namespace ranktest {
 
@@ -56,16 +57,11 @@ class StageTest : public ::testing::Test {
     loadRankLibrary();
   }
   // Ends every leaderboard singleton, as the app's end does; the files stay.
-  void stopHost() {
-    rt::net::Http::cancelAll();
-    rt::singletons::endScope(0);
-    host.reset();
-  }
+  void stopHost() { testkit::base::endHost(host); }
   void TearDown() override {
     stopHost();
     leaderboard::main::Settings::reset();
-    std::error_code ec;
-    fs::remove_all(base, ec);
+    testkit::base::removeFolder(base);
   }
   // Frames run until pred holds; before each, the exchanges in flight end
   // (a minute of real time in all is only a safety limit), so the virtual
@@ -135,14 +131,7 @@ class RankTest : public StageTest {
       if (r.value("type", 0) == type) out.push_back(r);
     return out;
   }
-  bool tapName(const std::string& name) {
-    rt::DisplayObject* o = rt::host::ScriptRunner::findVisible(host->stage(), name);
-    if (!o) return false;
-    rt::Rectangle r = o->getBounds(&host->stage());
-    host->tap(r.x + r.width / 2, r.y + r.height / 2);
-    host->stepFrame();
-    return true;
-  }
+  bool tapName(const std::string& name) { return testkit::tapName(*host, name); }
 
   Peer peer;
 };

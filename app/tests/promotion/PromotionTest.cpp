@@ -7,10 +7,9 @@
 
 #include "promotion/spread/SpreadEvent.h"
 #include "rt/assets/Library.h"
-#include "rt/core/Singletons.h"
 #include "rt/io/Files.h"
 #include "rt/native/CallLog.h"
-#include "rt/net/Http.h"
+#include "testkit/base/HostEnd.h"
 
 namespace promotest {
 
@@ -40,17 +39,12 @@ void PromotionTest::SetUp() {
 }
 
 void PromotionTest::TearDown() {
-  rt::net::Http::cancelAll();
-  rt::singletons::endScope(0);
-  host.reset();
-  std::error_code ec;
-  fs::remove_all(storage, ec);
+  testkit::base::endHost(host);
+  testkit::base::removeFolder(storage);
 }
 
 void PromotionTest::makeHost(int w, int h) {
-  rt::net::Http::cancelAll();
-  rt::singletons::endScope(0);
-  host.reset();
+  testkit::base::endHost(host);
   host = std::make_unique<rt::host::HeadlessHost>(w, h);
   events.clear();
   listen();

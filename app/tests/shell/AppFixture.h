@@ -15,6 +15,7 @@
 #include "shell/Start.h"
 #include "shell/com/display/map/UIMap2.h"
 #include "shell/com/manager/WindowManager.h"
+#include "testkit/base/HostEnd.h"
 
 namespace shelltest {
 
@@ -50,8 +51,7 @@ class AppTest : public ::testing::Test {
     shell::stop();
     root.reset();
     host.reset();
-    std::error_code ec;
-    if (!storage.empty()) std::filesystem::remove_all(storage, ec);
+    if (!storage.empty()) testkit::base::removeFolder(storage);
   }
   shell::com::display::map::UIMap2* map() const {
     return dynamic_cast<shell::com::display::map::UIMap2*>(shell::com::manager::WindowManager::I().current());

@@ -126,8 +126,7 @@ class OwnResources : public AppTest {
   }
   void TearDown() override {
     AppTest::TearDown();
-    std::error_code ec;
-    if (!own.empty()) fs::remove_all(own, ec);
+    if (!own.empty()) testkit::base::removeFolder(own);
   }
   std::string own;
 };

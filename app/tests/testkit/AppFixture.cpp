@@ -15,6 +15,7 @@
 #include "shell/com/manager/WindowManager.h"
 #include "testkit/HostTaps.h"
 #include "testkit/TempFolder.h"
+#include "testkit/base/HostEnd.h"
 
 namespace testkit {
 
@@ -44,10 +45,7 @@ void AppFixture::makeFolders() {
   fs::create_directories(base + "/documents");
 }
 
-void AppFixture::removeFolders() {
-  std::error_code ec;
-  fs::remove_all(base, ec);
-}
+void AppFixture::removeFolders() { base::removeFolder(base); }
 
 void AppFixture::startApp() {
   host = std::make_unique<rt::host::HeadlessHost>(width, height);

@@ -16,35 +16,13 @@ void StubStage::loadLibraries(std::initializer_list<std::string> folders) {
 }
 
 void StubStage::SetUp() {
-  rt::AudioBackend::install(&audio);
+  StageFixture::SetUp();
   rt::io::setRoot(rt::io::Root::Install, sourceRoot());
 }
 
-void StubStage::TearDown() {
-  resetFramework();
-  stage().removeChildren();
-  rt::SoundMixer::stopAll();
-  rt::AudioBackend::install(nullptr);
-}
-
 void StubStage::endGame() {
-  framework::manager::GameManager::I()->destoryGame();
+  StageFixture::endGame();
   games::wordkit::SoundPlayer::destory();
-}
-
-void StubStage::resetFramework() {
-  endGame();
-  framework::vo::AppVO::ROOT = nullptr;
-  framework::vo::AppVO::STAGE = nullptr;
-}
-
-void StubStage::frames(int n) {
-  for (int i = 0; i < n; ++i) runtime.stepFrame();
-}
-
-void StubStage::tap(double x, double y) {
-  stage().pointerDown(x, y);
-  stage().pointerUp(x, y);
 }
 
 void StubStage::tapObject(rt::DisplayObject* o) {

@@ -1,11 +1,12 @@
 #pragma once
 // The `kelvara` command line:
-//   kelvara [--headless] [--size WxH] [--profile android|pc|ipad]
-//           [--resources DIR] [--storage DIR] [--documents DIR] [--params FILE]
-//           [--seed N] [--script FILE] [--screenshot FILE] [--run-ms N]
-//           [--rank-server URL] [--rank-key-file FILE]
-// --script and --screenshot run headless; in a window --run-ms N closes it
-// after N ms of real time (smoke tests).
+//   kelvara [--help] [--version] [--headless|--window] [--size WxH]
+//           [--profile android|pc|ipad] [--resources DIR] [--storage DIR]
+//           [--documents DIR] [--params FILE] [--seed N] [--script FILE]
+//           [--screenshot FILE] [--run-ms N] [--rank-server URL] [--rank-key-file FILE]
+// --script and --screenshot run headless (--window shows that run in a
+// window as it goes); in a window --run-ms N closes it after N ms of real
+// time (smoke tests).
 #include <functional>
 #include <optional>
 #include <string>
