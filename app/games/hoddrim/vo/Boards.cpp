@@ -1,3 +1,5 @@
+// assets/hoddrim/build.py reads the boards back in this layout:
+// clang-format off
 #include "games/hoddrim/vo/Boards.h"
 
 namespace games::hoddrim::vo {

@@ -2,6 +2,8 @@
 // (python3 tools/idiomgrid/author.py build); check them with its `check`.
 // Rows top to bottom, one character a cell, "ｘ" for an empty cell; each
 // puzzle's idioms follow its rows, the one the draw scene shows first.
+// The tool reads the table back in this layout:
+// clang-format off
 #include "games/quillop/vo/Puzzles.h"
 
 namespace games::quillop::vo {
