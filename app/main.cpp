@@ -97,8 +97,7 @@ int runHeadless(const AppOptions& o) {
     host.advance(o.runMs);
     if (host.exitRequested()) code = host.exitCode();
   }
-  if (!o.screenshot.empty() && !host.screenshot(o.screenshot))
-    return fail("cannot write " + o.screenshot);
+  if (!o.screenshot.empty() && !host.screenshot(o.screenshot)) return fail("cannot write " + o.screenshot);
   return code;
 }
 

@@ -23,9 +23,9 @@ extern char** environ;
 namespace allgamesrun {
 
 struct Memory {
-  double peakMb = 0;     // the most resident at once (VmHWM, the child's ru_maxrss)
-  double growthMb = 0;   // resident after the last game minus after the first
-  double mapMb = 0;      // resident on the map before the first game
+  double peakMb = 0;                           // the most resident at once (VmHWM, the child's ru_maxrss)
+  double growthMb = 0;                         // resident after the last game minus after the first
+  double mapMb = 0;                            // resident on the map before the first game
   double rastersPeakMb = 0, rastersEndMb = 0;  // live rasters: the most, after the last game
   double soundsPeakMb = 0, soundsEndMb = 0;    // sounds held: the most at once, after the last game
   int games = 0;

@@ -7,8 +7,8 @@ namespace bench {
 namespace {
 const std::uint32_t kFills[] = {0xFF8A3D, 0x4CB5F5, 0x43C463, 0xF25C54, 0x9BD770, 0xF6E3A1,
                                 0x7E57C2, 0x26A69A, 0xEC407A, 0xFFA726, 0x5C6BC0, 0x29B6F6};
-const char* const kWords[] = {"小猪 pig", "鱼 fish 12", "飞机 plane", "苹果 apple", "学习 learn",
-                              "你好 Hello", "书 book 3+4", "跳舞 dance"};
+const char* const kWords[] = {"小猪 pig",   "鱼 fish 12", "飞机 plane",  "苹果 apple",
+                              "学习 learn", "你好 Hello", "书 book 3+4", "跳舞 dance"};
 const char* const kEmoji[] = {"🐷", "🐟", "🎲", "🐱", "🦴", "🔍", "📜", "🫧", "🐶", "🧱"};
 
 std::uint32_t darker(std::uint32_t c) {

@@ -14,8 +14,8 @@ void rgb(cairo_t* cr, std::uint32_t c) {
 void quadTo(cairo_t* cr, double cx, double cy, double x, double y) {
   double x0, y0;
   cairo_get_current_point(cr, &x0, &y0);
-  cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
-                 y + 2.0 / 3 * (cy - y), x, y);
+  cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y),
+                 x, y);
 }
 
 void outline(cairo_t* cr, const Leaf& l) {
@@ -32,7 +32,10 @@ void outline(cairo_t* cr, const Leaf& l) {
       cairo_close_path(cr);
       break;
     }
-    case Leaf::Circle: cairo_new_sub_path(cr); cairo_arc(cr, w / 2, w / 2, w / 2, 0, 2 * M_PI); break;
+    case Leaf::Circle:
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, w / 2, w / 2, w / 2, 0, 2 * M_PI);
+      break;
     case Leaf::Ellipse:
       cairo_save(cr);
       cairo_translate(cr, w / 2, h / 2);

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (worst.peakMb > 0)
-    std::printf("run of every game, headless, drawing every frame: peak %.1f MB (goal: under %.0f MB), growth %.1f MB\n",
-                worst.peakMb, GOAL_MB, worst.growthMb);
+    std::printf(
+        "run of every game, headless, drawing every frame: peak %.1f MB (goal: under %.0f MB), growth %.1f MB\n",
+        worst.peakMb, GOAL_MB, worst.growthMb);
   return 0;
 }

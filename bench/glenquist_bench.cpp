@@ -36,9 +36,9 @@ struct Busy {
     host->addChild(game);
     game->init("", "lib2/que/", rt::Value::map());
     auto& words = GameSingleton::I()->wordList;
-    const char* pairs[][2] = {{"schoolbag", "书包"},   {"maths book", "数学书"}, {"English book", "英语书"},
+    const char* pairs[][2] = {{"schoolbag", "书包"},      {"maths book", "数学书"}, {"English book", "英语书"},
                               {"Chinese book", "语文书"}, {"storybook", "故事书"},  {"notebook", "笔记本"},
-                              {"pencil box", "铅笔盒"},  {"sharpener", "卷笔刀"},  {"eraser", "橡皮"},
+                              {"pencil box", "铅笔盒"},   {"sharpener", "卷笔刀"},  {"eraser", "橡皮"},
                               {"crayon", "蜡笔"}};
     for (auto& p : pairs) {
       auto vo = rt::make<games::wordkit::word::WordVO>();
@@ -91,7 +91,8 @@ void BM_BusiestFrame(benchmark::State& state) {
     b.runtime.stepFrame();
   }
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/glenquist_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/glenquist_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

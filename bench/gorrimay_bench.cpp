@@ -102,7 +102,8 @@ struct Busy {
     s->pigList[1]->addWing(s->wingList[2]);
     s->wingList[2]->content->parent()->removeChild(s->wingList[2]->content.get());
     s->pigList[2]->setStatus(2);
-    for (int v : {100, -50, 100}) framework::manager::GameController::I()->showScoreEffect(s->content.get(), v, rt::Point{400, 300});
+    for (int v : {100, -50, 100})
+      framework::manager::GameController::I()->showScoreEffect(s->content.get(), v, rt::Point{400, 300});
     GameSingleton::I()->gameScore += 150;
     s->uiScore->setScore(GameSingleton::I()->gameScore, 0, true, 1);
     held = s->wingList[6].get();
@@ -134,7 +135,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   }
   state.counters["pigs"] = static_cast<double>(b.scene()->pigList.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/gorrimay_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/gorrimay_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

@@ -89,7 +89,8 @@ void BM_BusiestFrame(benchmark::State& state) {
     b.runtime.stepFrame();
   }
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/hoddrim_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/hoddrim_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 
@@ -105,7 +106,8 @@ void BM_WheelFrame(benchmark::State& state) {
   if (wheel->status() != 2) std::abort();
   for (auto _ : state) b.runtime.stepFrame();
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/hoddrim_wheel.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/hoddrim_wheel.png").c_str());
 }
 BENCHMARK(BM_WheelFrame)->Unit(benchmark::kMillisecond);
 

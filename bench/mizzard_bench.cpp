@@ -38,7 +38,7 @@ struct Busy {
     game->init("", "lib2/que/", rt::Value::map());
     auto& words = GameSingleton::I()->wordList;
     const char* pairs[][2] = {{"English book", "英语书"}, {"sharpener", "卷笔刀"}, {"pencil box", "铅笔盒"},
-                              {"storybook", "故事书"},     {"crayon", "蜡笔"},      {"schoolbag", "书包"}};
+                              {"storybook", "故事书"},    {"crayon", "蜡笔"},      {"schoolbag", "书包"}};
     for (auto& p : pairs) {
       auto vo = rt::make<games::wordkit::word::WordVO>();
       vo->english = p[0];
@@ -69,9 +69,12 @@ struct Busy {
         m->setStatus(Mosquito::WAITING);
       }
       rt::Weak<SceneGame> weak(s);
-      s->mosquitoes.front()->flyTo(s->cowPosition(), [weak] {
-        if (rt::Ref<SceneGame> sc = weak.lock()) sc->cow->setStatus(games::mizzard::Cow::CRYING);
-      }, [] {});
+      s->mosquitoes.front()->flyTo(
+          s->cowPosition(),
+          [weak] {
+            if (rt::Ref<SceneGame> sc = weak.lock()) sc->cow->setStatus(games::mizzard::Cow::CRYING);
+          },
+          [] {});
     }
     auto ins = GameSingleton::I()->getInsecticide();
     ins->setPosition(s->mosquitoes.back()->position());
@@ -96,7 +99,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   }
   state.counters["mosquitoes"] = static_cast<double>(b.scene()->mosquitoes.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/mizzard_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/mizzard_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

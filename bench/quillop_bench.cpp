@@ -94,7 +94,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(b.scene()->queList.size());
   state.counters["tiles"] = static_cast<double>(b.scene()->ansList.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/quillop_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/quillop_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

@@ -121,7 +121,8 @@ void report(benchmark::State& state, const ListScene& s) {
 }
 
 void BM_RawCairoScene(benchmark::State& state) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bench::Scene::kWidth, bench::Scene::kHeight);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bench::Scene::kWidth, bench::Scene::kHeight);
   cairo_t* cr = cairo_create(surface);
   bench::RawScene raw(scene());
   raw.draw(cr);
@@ -201,7 +202,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 // KELVARA_BENCH_PNG=DIR writes both versions of the scene, to compare by eye.
 void writePictures(const char* dir) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bench::Scene::kWidth, bench::Scene::kHeight);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bench::Scene::kWidth, bench::Scene::kHeight);
   cairo_t* cr = cairo_create(surface);
   bench::RawScene raw(scene());
   raw.draw(cr);

@@ -95,7 +95,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   state.counters["fish"] = static_cast<double>(Fish::list.size());
   state.counters["shells"] = static_cast<double>(Bullet::list.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/skarnow_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/skarnow_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

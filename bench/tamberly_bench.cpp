@@ -40,9 +40,9 @@ struct Busy {
     host->addChild(game);
     game->init("", "lib2/que/", rt::Value::map());
     auto& words = GameSingleton::I()->wordList;
-    const char* pairs[][2] = {{"pencil", "铅笔"}, {"ruler", "尺子"},         {"sharpener", "卷笔刀"},
-                              {"crayon", "蜡笔"}, {"English book", "英语书"}, {"storybook", "故事书"},
-                              {"schoolbag", "书包"}, {"eraser", "橡皮"},      {"notebook", "笔记本"},
+    const char* pairs[][2] = {{"pencil", "铅笔"},      {"ruler", "尺子"},          {"sharpener", "卷笔刀"},
+                              {"crayon", "蜡笔"},      {"English book", "英语书"}, {"storybook", "故事书"},
+                              {"schoolbag", "书包"},   {"eraser", "橡皮"},         {"notebook", "笔记本"},
                               {"pencil box", "铅笔盒"}};
     for (auto& p : pairs) {
       auto vo = rt::make<games::wordkit::word::WordVO>();
@@ -128,7 +128,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   state.counters["pair_cards"] = static_cast<double>(s->cardBottomList.size() + 1);
   state.counters["lines"] = s->containerLine()->numChildren();
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/tamberly_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/tamberly_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,8 @@ struct Busy {
     s->wordBox->show(rt::make<QueVO>("blackboard", std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}), "黑板");
     s->machine->reset(GameSingleton::I()->wordList[0], 9);
     for (int k = 0; k < 8; ++k)
-      framework::event::GameEventDispatcher::send(GameSingleton::SELECT_LETTER, rt::Value(s->wordBox->queVO->letterOf(k)));
+      framework::event::GameEventDispatcher::send(GameSingleton::SELECT_LETTER,
+                                                  rt::Value(s->wordBox->queVO->letterOf(k)));
     framework::event::GameEventDispatcher::send(GameSingleton::SELECT_LETTER, rt::Value(std::string("z")));
     for (auto& c : s->groupList)
       if (!c->running()) c->startRun();
@@ -84,7 +85,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   }
   state.counters["icons"] = static_cast<double>(b.scene()->machine->icons.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/vorpley_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/vorpley_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

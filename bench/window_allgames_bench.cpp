@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (worst.peakMb > 0)
-    std::printf("run of every game through the window host: peak %.1f MB (goal: at most %.0f MB), growth %.1f MB "
-                "(at most %.0f MB), map %.1f MB (at most %.0f MB)\n",
-                worst.peakMb, PEAK_GOAL_MB, worst.growthMb, GROWTH_GOAL_MB, worst.mapMb, MAP_GOAL_MB);
+    std::printf(
+        "run of every game through the window host: peak %.1f MB (goal: at most %.0f MB), growth %.1f MB "
+        "(at most %.0f MB), map %.1f MB (at most %.0f MB)\n",
+        worst.peakMb, PEAK_GOAL_MB, worst.growthMb, GROWTH_GOAL_MB, worst.mapMb, MAP_GOAL_MB);
   return 0;
 }

@@ -99,7 +99,8 @@ void BM_BusiestFrame(benchmark::State& state) {
   }
   state.counters["bones"] = static_cast<double>(Bone::list.size());
   state.counters["damaged_px"] = b.renderer.lastStats().damagedArea;
-  if (const char* dir = std::getenv("KELVARA_BENCH_PNG")) b.renderer.writePng((std::string(dir) + "/wobbin_busy.png").c_str());
+  if (const char* dir = std::getenv("KELVARA_BENCH_PNG"))
+    b.renderer.writePng((std::string(dir) + "/wobbin_busy.png").c_str());
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond);
 

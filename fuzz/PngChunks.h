@@ -33,7 +33,8 @@ inline std::vector<std::uint8_t> withChunkCrcs(std::vector<std::uint8_t> b) {
     if (len > b.size() - at - 12) break;
     std::uint32_t c = crc32(b.data() + at + 4, len + 4);
     std::uint8_t* out = b.data() + at + 8 + len;
-    out[0] = std::uint8_t(c >> 24), out[1] = std::uint8_t(c >> 16), out[2] = std::uint8_t(c >> 8), out[3] = std::uint8_t(c);
+    out[0] = std::uint8_t(c >> 24), out[1] = std::uint8_t(c >> 16), out[2] = std::uint8_t(c >> 8),
+    out[3] = std::uint8_t(c);
     at += len + 12;
   }
   return b;

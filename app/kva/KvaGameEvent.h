@@ -23,19 +23,15 @@ class KvaGameEvent : public rt::Event {
   static inline const std::string ACTIVATE = NAME + "激活屏幕";
   static inline const std::string DEACTIVATE = NAME + "休眠屏幕";
 
-  explicit KvaGameEvent(std::string type, rt::Value data = rt::Value(), bool bubbles = false,
-                        bool cancelable = false)
+  explicit KvaGameEvent(std::string type, rt::Value data = rt::Value(), bool bubbles = false, bool cancelable = false)
       : rt::Event(std::move(type), bubbles, cancelable), data(std::move(data)) {}
 
   rt::Value data;
 
-  rt::Ref<KvaGameEvent> clone() const {
-    return rt::make<KvaGameEvent>(type(), data, bubbles(), cancelable());
-  }
+  rt::Ref<KvaGameEvent> clone() const { return rt::make<KvaGameEvent>(type(), data, bubbles(), cancelable()); }
   std::string toString() const {
     return "[KvaGameEvent type=\"" + type() + "\" data=" + data.toText() +
-           " bubbles=" + (bubbles() ? "true" : "false") +
-           " cancelable=" + (cancelable() ? "true" : "false") +
+           " bubbles=" + (bubbles() ? "true" : "false") + " cancelable=" + (cancelable() ? "true" : "false") +
            " eventPhase=" + std::to_string(static_cast<int>(eventPhase())) + "]";
   }
 };

@@ -51,7 +51,8 @@ class ClassPool {
   // Forgets every free list at once.
   static void clear() { slot().reset(); }
   static Table& table() {
-    return *rt::singletons::own(slot(), [] { return std::make_unique<Table>(); }, &ClassPool::clear, 0);
+    return *rt::singletons::own(
+        slot(), [] { return std::make_unique<Table>(); }, &ClassPool::clear, 0);
   }
 
  private:

@@ -33,7 +33,8 @@ class FreeLists {
   void push(const Key& key, rt::Ref<rt::Object> o) { stacks_[key].push_back(std::move(o)); }
   bool contains(const Key& key, const rt::Object* o) const {
     auto it = stacks_.find(key);
-    return it != stacks_.end() && std::any_of(it->second.begin(), it->second.end(), [&](auto& r) { return r.get() == o; });
+    return it != stacks_.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [&](auto& r) { return r.get() == o; });
   }
   // In any stack.
   bool holds(const rt::Object* o) const {

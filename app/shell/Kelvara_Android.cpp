@@ -1,8 +1,14 @@
 #include "shell/Kelvara_Android.h"
 
+#include "framework/ImportLib.h"
+#include "leaderboard/rankUI/RankManager.h"
+#include "promotion/spread/SpreadManager.h"
+#include "rt/display/Stage.h"
+#include "rt/native/Device.h"
+#include "rt/time/Runtime.h"
+#include "shell/Start.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/KvaLib.h"
-#include "framework/ImportLib.h"
 #include "shell/com/display/AppStartMovie.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/display/map/UIMap2.h"
@@ -19,15 +25,9 @@
 #include "shell/com/manager/WindowManager.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/com/vo/GameVO.h"
-#include "leaderboard/rankUI/RankManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
-#include "promotion/spread/SpreadManager.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/ui/UIUtil.h"
-#include "shell/Start.h"
-#include "rt/time/Runtime.h"
-#include "rt/display/Stage.h"
-#include "rt/native/Device.h"
 
 namespace shell {
 
@@ -133,9 +133,11 @@ void Kelvara_Android::onLoaded() {
   state_ = "waiting";
   game::utils::Process::I().start();
   rt::Weak<Kelvara_Android> w(this);
-  delay_ = rt::setTimeout([w] {
-    if (rt::Ref<Kelvara_Android> self = w.lock()) self->afterDelay();
-  }, 3000);
+  delay_ = rt::setTimeout(
+      [w] {
+        if (rt::Ref<Kelvara_Android> self = w.lock()) self->afterDelay();
+      },
+      3000);
 }
 
 // Start-up cannot go on without the catalogue; the child is told so, and the
@@ -144,8 +146,8 @@ void Kelvara_Android::onLoadFailed() {
   state_ = "stopped";
   MyEventDispatcher::I().send(
       MyEvent::SHOW_EFFECT,
-      rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(),
-                                              false, nullptr, 3, util::LangUtil::TIPS_LOAD_DATA_FAIL));
+      rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(), false,
+                                             nullptr, 3, util::LangUtil::TIPS_LOAD_DATA_FAIL));
 }
 
 void Kelvara_Android::afterDelay() {

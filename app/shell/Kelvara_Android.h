@@ -3,11 +3,11 @@
 // creation to the island map and owns the layer tree every shell view goes into.
 #include <string>
 
+#include "rt/display/Sprite.h"
 #include "shell/com/event/MyEvent.h"
 #include "shell/com/manager/KeyboardManager.h"
 #include "shell/com/manager/ScreenManager.h"
 #include "shell/qrm/myTools/pools/Class.h"
-#include "rt/display/Sprite.h"
 
 namespace shell::com::display {
 class AppStartMovie;

@@ -1,13 +1,13 @@
 #include "shell/Start.h"
 
-#include "shell/Kelvara_Android.h"
-#include "shell/com/GameConst.h"
-#include "shell/com/manager/BoxManager.h"
-#include "shell/com/manager/WindowManager.h"
-#include "shell/com/display/ui/UISubLevel.h"
-#include "shell/mobileTool/vo/AppVO.h"
 #include "rt/assets/Library.h"
 #include "rt/core/Singletons.h"
+#include "shell/Kelvara_Android.h"
+#include "shell/com/GameConst.h"
+#include "shell/com/display/ui/UISubLevel.h"
+#include "shell/com/manager/BoxManager.h"
+#include "shell/com/manager/WindowManager.h"
+#include "shell/mobileTool/vo/AppVO.h"
 
 namespace shell {
 

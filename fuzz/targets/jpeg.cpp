@@ -1,7 +1,7 @@
 // JPEG bytes through rt::codec::Jpeg (libturbojpeg), with small pixel limits so
 // the fuzzer spends its time on the decoder rather than on big pictures.
-#include "fuzz/FuzzInput.h"
 #include "rt/codec/Jpeg.h"
+#include "fuzz/FuzzInput.h"
 #include "rt/display/BitmapData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

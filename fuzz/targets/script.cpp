@@ -1,6 +1,6 @@
 // A headless run scenario (--script FILE), one command a line.
-#include "fuzz/FuzzInput.h"
 #include "rt/host/Script.h"
+#include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto text = fuzz::textFile(data, size);

@@ -3,7 +3,6 @@
 #include "games/wordkit/UnitReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (auto text = fuzz::textFile(data, size))
-    (void)games::wordkit::UnitReader::readSentences(*text, "que/juzi/u/");
+  if (auto text = fuzz::textFile(data, size)) (void)games::wordkit::UnitReader::readSentences(*text, "que/juzi/u/");
   return 0;
 }

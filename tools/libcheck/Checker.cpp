@@ -125,10 +125,12 @@ void Checker::checkClip(const LibraryFile& lib, const SymbolDef& s, std::vector<
       fault("label \"" + name + "\" on frame " + std::to_string(frame) + " is outside frames 1.." +
             std::to_string(s.frames));
     auto [it, fresh] = labelAt.emplace(frame, name);
-    if (!fresh) fault("labels \"" + it->second + "\" and \"" + name + "\" are on the same frame " + std::to_string(frame));
+    if (!fresh)
+      fault("labels \"" + it->second + "\" and \"" + name + "\" are on the same frame " + std::to_string(frame));
   }
   for (int f : s.stops)
-    if (f < 1 || f > s.frames) fault("stop on frame " + std::to_string(f) + " is outside frames 1.." + std::to_string(s.frames));
+    if (f < 1 || f > s.frames)
+      fault("stop on frame " + std::to_string(f) + " is outside frames 1.." + std::to_string(s.frames));
   std::vector<std::string> layerNames;
   for (const LayerDef& l : s.layers) {
     std::string where = l.name.empty() ? "layer" : "layer " + l.name;
@@ -154,7 +156,8 @@ void Checker::checkClip(const LibraryFile& lib, const SymbolDef& s, std::vector<
       if (c.kind == KeyContent::Kind::Symbol) {
         const SymbolDef* ref = find(c.symbol);
         if (!ref) fault(where + ": unknown symbol \"" + c.symbol + "\"");
-        else if (ref->kind == SymbolDef::Kind::Sound) fault(where + ": \"" + c.symbol + "\" is a sound, not a display symbol");
+        else if (ref->kind == SymbolDef::Kind::Sound)
+          fault(where + ": \"" + c.symbol + "\" is a sound, not a display symbol");
       } else if (c.kind == KeyContent::Kind::Image) {
         if (!fileExists(c.image)) fault(where + ": missing image file " + c.imageRel);
         else if (!isPng(c.image)) fault(where + ": image " + c.imageRel + " is not a PNG file");
@@ -239,13 +242,15 @@ void Checker::checkNumberedSymbols(std::vector<Fault>& out) const {
   auto stemOf = [](const std::string& n) { return n.substr(0, n.find_last_not_of("0123456789") + 1); };
   auto allAsked = [&](const std::string& stem) {
     for (const std::string& n : names)
-      if (n.size() > stem.size() && n.compare(0, stem.size(), stem) == 0 && stemOf(n) == stem && !asked.count(n)) return false;
+      if (n.size() > stem.size() && n.compare(0, stem.size(), stem) == 0 && stemOf(n) == stem && !asked.count(n))
+        return false;
     return true;
   };
   // Reported in the file of the next symbol of the run, where the hole shows.
   for (const Gap& g : numberingGaps(names))
     if (!allAsked(stemOf(g.missing)))
-      out.push_back({libs_[index_.at(g.next).first].path, g.missing, "missing between numbered symbols (before " + g.next + ")"});
+      out.push_back(
+          {libs_[index_.at(g.next).first].path, g.missing, "missing between numbered symbols (before " + g.next + ")"});
 }
 
 }  // namespace libcheck

@@ -28,7 +28,7 @@ class Checker {
   void checkNumberedSymbols(std::vector<Fault>& out) const;
   const rt::assets::SymbolDef* find(const std::string& name) const;
   std::vector<rt::assets::LibraryFile> libs_;
-  std::map<std::string, std::pair<std::size_t, std::size_t>> index_;  // name -> first (library, symbol)
+  std::map<std::string, std::pair<std::size_t, std::size_t>> index_;     // name -> first (library, symbol)
   std::vector<std::pair<std::string, std::vector<std::string>>> names_;  // names file, names
 };
 

@@ -46,7 +46,7 @@ TEST(Libcheck, ReportsEachFaultOfABrokenLibrary) {
       {"broken.lib.json", "bad.snd", "missing sound file missing.wav"},
       {"broken.lib.json", "bad.len", "declared length 100 ms, the file plays 250 ms"},
       {"broken.lib.json", "bad.loop", "contains itself (bad.loop > bad.loop)"},
-      {"other.lib.json", "bad.clip", "also defined in " },
+      {"other.lib.json", "bad.clip", "also defined in "},
       {"names.txt", "bad.absent", "no such symbol in any library"},
   };
   for (const Want& w : wants) {
@@ -89,7 +89,8 @@ TEST(Libcheck, ARunOfSymbolsAskedForByNameMayHaveHoles) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("libcheck-sparse-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  auto sprite = R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
+  auto sprite =
+      R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
   {
     std::ofstream lib(dir / "sp.lib.json");
     lib << R"({"prefix": "sp", "symbols": {"sp.movie1": )" << sprite << R"(, "sp.movie4": )" << sprite
@@ -123,7 +124,8 @@ TEST(Libcheck, AFolderBringsTheNamesListsBesideItsLibraries) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("libcheck-folder-" + std::to_string(::getpid()));
   fs::create_directories(dir / "game");
-  auto sprite = R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
+  auto sprite =
+      R"({"kind": "sprite", "children": [{"name": "a", "shape": {"rect": [0, 0, 4, 4], "fill": "#FFFFFF"}}]})";
   {
     std::ofstream lib(dir / "game" / "g.lib.json");
     lib << R"({"prefix": "g", "symbols": {"g.movie1": )" << sprite << R"(, "g.movie7": )" << sprite << "}}";

@@ -12,7 +12,7 @@ namespace libcheck {
 
 namespace {
 
-constexpr int kPad = 8;      // room for glows and strokes
+constexpr int kPad = 8;  // room for glows and strokes
 constexpr int kMaxSide = 4096;
 
 bool writeFrame(rt::MovieClip& clip, const std::string& file) {

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
       if (!rt::assets::Library::load(f)) std::fprintf(stderr, "libcheck: %s\n", rt::assets::Library::error().c_str());
     if (renderAll) render = rt::assets::Library::classNames();
     for (const std::string& n : render)
-      for (const std::string& written : libcheck::renderSymbol(n, out)) std::fprintf(stderr, "wrote %s\n", written.c_str());
+      for (const std::string& written : libcheck::renderSymbol(n, out))
+        std::fprintf(stderr, "wrote %s\n", written.c_str());
     rt::assets::Library::clear();
   }
   if (files.empty()) std::fprintf(stderr, "libcheck: no *.lib.json found\n");

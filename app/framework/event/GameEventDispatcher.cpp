@@ -13,7 +13,8 @@ rt::Ref<GameEventDispatcher>& slot() {
 }  // namespace
 
 rt::Ref<GameEventDispatcher> GameEventDispatcher::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<GameEventDispatcher>(); }, &GameEventDispatcher::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<GameEventDispatcher>(); }, &GameEventDispatcher::destory);
 }
 
 GameEventDispatcher* GameEventDispatcher::peek() { return slot().get(); }

@@ -28,7 +28,8 @@ BoxManager::BoxManager() {
 }
 
 rt::Ref<BoxManager> BoxManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<BoxManager>(); }, &BoxManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<BoxManager>(); }, &BoxManager::destory);
 }
 
 void BoxManager::destory() {

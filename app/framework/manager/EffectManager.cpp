@@ -25,7 +25,8 @@ EffectManager::EffectManager() {
 }
 
 rt::Ref<EffectManager> EffectManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<EffectManager>(); }, &EffectManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<EffectManager>(); }, &EffectManager::destory);
 }
 
 void EffectManager::destory() {
@@ -48,7 +49,8 @@ void EffectManager::onShowEffect(GameEvent& e) {
 }
 
 void EffectManager::teardown() {
-  if (auto* bus = event::GameEventDispatcher::peek()) bus->removeEventListener(GameEvent::SHOW_EFFECT, this, &EffectManager::onShowEffect);
+  if (auto* bus = event::GameEventDispatcher::peek())
+    bus->removeEventListener(GameEvent::SHOW_EFFECT, this, &EffectManager::onShowEffect);
   container.reset();
 }
 

@@ -13,7 +13,8 @@ rt::Ref<GameBoxManager>& slot() {
 }  // namespace
 
 rt::Ref<GameBoxManager> GameBoxManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<GameBoxManager>(); }, &GameBoxManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<GameBoxManager>(); }, &GameBoxManager::destory);
 }
 
 void GameBoxManager::destory() {

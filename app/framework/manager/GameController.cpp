@@ -31,7 +31,8 @@ rt::Ref<GameController>& slot() {
 }  // namespace
 
 rt::Ref<GameController> GameController::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<GameController>(); }, &GameController::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<GameController>(); }, &GameController::destory);
 }
 
 void GameController::destory() { slot().reset(); }
@@ -54,8 +55,7 @@ void GameController::showBox(const utils::ClassRef& boxClass, const rt::Value& d
 void GameController::showBoxExit() {
   rt::Ref<GameController> keep(this);
   GameManager::I()->startBoxSound("click2");
-  GameEventDispatcher::send(GameEvent::SHOW_BOX,
-                            rt::make<evo::ShowBoxVO>(utils::classOf<display::box::BoxExit>()));
+  GameEventDispatcher::send(GameEvent::SHOW_BOX, rt::make<evo::ShowBoxVO>(utils::classOf<display::box::BoxExit>()));
   GameEventDispatcher::send(GameEvent::PAUSE_GAME);
 }
 
@@ -77,8 +77,8 @@ void GameController::showRightWrong(bool isRight, std::optional<rt::Point> posit
   GameManager::I()->startBoxSound(isRight ? "right" : "wrong");
 }
 
-void GameController::showScoreEffect(rt::DisplayObjectContainer* container, int v,
-                                     std::optional<rt::Point> position, double upY, bool hideSign) {
+void GameController::showScoreEffect(rt::DisplayObjectContainer* container, int v, std::optional<rt::Point> position,
+                                     double upY, bool hideSign) {
   auto fly = utils::GameObjectPool::getObject<display::effect::FlyScore>();
   fly->setData(rt::Value(v));
   if (hideSign) fly->hideSign();

@@ -20,10 +20,14 @@ class GameController : public rt::Object {
   void hideLoading();
   void showScene(const utils::ClassRef& uiClass, const rt::Value& data = rt::Value());
   template <class T>
-  void showScene(const rt::Value& data = rt::Value()) { showScene(utils::classOf<T>(), data); }
+  void showScene(const rt::Value& data = rt::Value()) {
+    showScene(utils::classOf<T>(), data);
+  }
   void showBox(const utils::ClassRef& boxClass, const rt::Value& data = rt::Value());
   template <class T>
-  void showBox(const rt::Value& data = rt::Value()) { showBox(utils::classOf<T>(), data); }
+  void showBox(const rt::Value& data = rt::Value()) {
+    showBox(utils::classOf<T>(), data);
+  }
   void showBoxExit();
   void readyStart(std::function<void()> callback = nullptr);
   void showEffect(const utils::ClassRef& effectName, std::optional<rt::Point> position = std::nullopt,

@@ -27,7 +27,8 @@ rt::Ref<GameManager>& slot() {
 }  // namespace
 
 rt::Ref<GameManager> GameManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<GameManager>(); }, &GameManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<GameManager>(); }, &GameManager::destory);
 }
 
 void GameManager::destory() { slot().reset(); }
@@ -57,21 +58,21 @@ data::Bounds GameManager::getBoundsByClip(rt::DisplayObject* clip, bool remove) 
 
 void GameManager::destoryGame() {
   rt::Ref<GameManager> keep(this);
-  utils::ISound::destory();                // 1
-  event::GameEventDispatcher::destory();   // 2
-  EffectManager::destory();                // 3
-  GameBoxManager::destory();               // 4
-  BoxManager::destory();                   // 5
-  SceneManager::destory();                 // 6
-  LoadingManager::destory();               // 7
+  utils::ISound::destory();               // 1
+  event::GameEventDispatcher::destory();  // 2
+  EffectManager::destory();               // 3
+  GameBoxManager::destory();              // 4
+  BoxManager::destory();                  // 5
+  SceneManager::destory();                // 6
+  LoadingManager::destory();              // 7
   // Effects, flights and count-ins still running end here, so none returns
   // to a pool or calls back into the game after it has gone.
   utils::Transients::destoryAll();
-  utils::GameObjectPool::clear();          // 8
+  utils::GameObjectPool::clear();  // 8
   utils::GameObjectPoor2::clear();
-  GameController::destory();               // 9
-  utils::Process::destory();               // 10
-  GameManager::destory();                  // 11
+  GameController::destory();  // 9
+  utils::Process::destory();  // 10
+  GameManager::destory();     // 11
 }
 
 }  // namespace framework::manager

@@ -27,7 +27,8 @@ LoadingManager::LoadingManager() {
 }
 
 rt::Ref<LoadingManager> LoadingManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<LoadingManager>(); }, &LoadingManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<LoadingManager>(); }, &LoadingManager::destory);
 }
 
 void LoadingManager::destory() {

@@ -22,7 +22,8 @@ SceneManager::SceneManager() {
 }
 
 rt::Ref<SceneManager> SceneManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<SceneManager>(); }, &SceneManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<SceneManager>(); }, &SceneManager::destory);
 }
 
 void SceneManager::destory() {
@@ -57,7 +58,8 @@ void SceneManager::teardown() {
   dropScene();
   if (content && content->parent()) content->parent()->removeChild(content.get());
   content.reset();
-  if (auto* bus = event::GameEventDispatcher::peek()) bus->removeEventListener(GameEvent::CHANGE_SCENE, this, &SceneManager::onChangeScene);
+  if (auto* bus = event::GameEventDispatcher::peek())
+    bus->removeEventListener(GameEvent::CHANGE_SCENE, this, &SceneManager::onChangeScene);
 }
 
 }  // namespace framework::manager

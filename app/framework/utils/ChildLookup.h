@@ -63,8 +63,8 @@ class ChildLookup {
     if constexpr (std::is_base_of_v<T, rt::MovieClip>) return rt::make<rt::MovieClip>();
     else return rt::make<T>();
   }
-  static void report(const rt::DisplayObjectContainer* parent, const std::string& name,
-                     const std::type_info& expected, const rt::DisplayObject* found);
+  static void report(const rt::DisplayObjectContainer* parent, const std::string& name, const std::type_info& expected,
+                     const rt::DisplayObject* found);
   static void keepStandIn(rt::Ref<rt::DisplayObject> o);
 };
 

@@ -12,8 +12,7 @@ namespace framework::utils {
 
 std::string qualifiedName(const std::type_info& t) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
-                                           std::free);
+  std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
   return status == 0 && d ? std::string(d.get()) : std::string(t.name());
 }
 

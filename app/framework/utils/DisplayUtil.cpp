@@ -8,10 +8,10 @@ namespace framework::utils {
 rt::ColorMatrixFilter DisplayUtil::saturation(double s) {
   const double r = 0.3086 * (1 - s), g = 0.6094 * (1 - s), b = 0.082 * (1 - s);
   rt::ColorMatrixFilter m;
-  m.matrix = {r + s, g, b, 0, 0,  //
-              r, g + s, b, 0, 0,  //
-              r, g, b + s, 0, 0,  //
-              0, 0, 0, 1, 0};
+  m.matrix = {r + s, g,     b,     0, 0,  //
+              r,     g + s, b,     0, 0,  //
+              r,     g,     b + s, 0, 0,  //
+              0,     0,     0,     1, 0};
   return m;
 }
 

@@ -32,8 +32,6 @@ void GameObjectPoor2::disposeObject(rt::Ref<rt::Object> object, const rt::Value&
 
 void GameObjectPoor2::clear() { table().clear(); }
 
-std::size_t GameObjectPoor2::size(const ClassRef& type, const rt::Value& id) {
-  return table().size(keyOf(type, id));
-}
+std::size_t GameObjectPoor2::size(const ClassRef& type, const rt::Value& id) { return table().size(keyOf(type, id)); }
 
 }  // namespace framework::utils

@@ -16,8 +16,7 @@ class GameObjectPoor2 {
     if (rt::Ref<T> o = rt::cast<T>(take(keyOf(classOf<T>(), id)))) return o;
     return create<T>(std::forward<A>(args)...);
   }
-  static rt::Ref<rt::Object> getObject(const ClassRef& type, const rt::Value& id,
-                                       const rt::ValueList& parameters = {});
+  static rt::Ref<rt::Object> getObject(const ClassRef& type, const rt::Value& id, const rt::ValueList& parameters = {});
   // Always onto the stack of the object's own class.
   static void disposeObject(rt::Ref<rt::Object> object, const rt::Value& id = rt::Value());
   static void clear();

@@ -28,8 +28,14 @@ class Guarded {
 
  private:
   static bool tornDown(const T& o) {
-    if constexpr (requires { { o.isDestored() } -> std::convertible_to<bool>; }) return o.isDestored();
-    else if constexpr (requires { { o.destroyed() } -> std::convertible_to<bool>; }) return o.destroyed();
+    if constexpr (requires {
+                    { o.isDestored() } -> std::convertible_to<bool>;
+                  })
+      return o.isDestored();
+    else if constexpr (requires {
+                         { o.destroyed() } -> std::convertible_to<bool>;
+                       })
+      return o.destroyed();
     else return false;
   }
   rt::Weak<T> owner_;

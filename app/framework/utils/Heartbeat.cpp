@@ -7,8 +7,7 @@
 
 namespace framework::utils {
 
-Heartbeat::Heartbeat(double second, std::function<void()> handle, bool autoStart,
-                     bool stopProcessWhenDestory)
+Heartbeat::Heartbeat(double second, std::function<void()> handle, bool autoStart, bool stopProcessWhenDestory)
     : second(second), handle(std::move(handle)), stopProcessWhenDestory_(stopProcessWhenDestory) {
   // Registered without a pin: the owner keeps the heartbeat, the ticker only calls it.
   Process::I()->addHandler(this, [this] { tick(); });

@@ -14,8 +14,7 @@ void Listeners::keep(Entry e) {
 
 void Listeners::forget(const rt::EventDispatcher* target, const std::string& type, bool capture, const Key& key) {
   std::erase_if(entries_, [&](const Entry& x) {
-    return x.target.expired() ||
-           (x.target.get() == target && x.capture == capture && x.key == key && x.type == type);
+    return x.target.expired() || (x.target.get() == target && x.capture == capture && x.key == key && x.type == type);
   });
 }
 

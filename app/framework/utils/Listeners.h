@@ -30,8 +30,7 @@ class Listeners {
   }
   // target->removeEventListener(type, obj, m, ...), forgotten.
   template <class C, class E>
-  void remove(rt::EventDispatcher* target, const std::string& type, C* obj, void (C::*m)(E&),
-              bool useCapture = false) {
+  void remove(rt::EventDispatcher* target, const std::string& type, C* obj, void (C::*m)(E&), bool useCapture = false) {
     if (!target) return;
     forget(target, type, useCapture, keyOf(obj, m));
     target->removeEventListener(type, obj, m, useCapture);

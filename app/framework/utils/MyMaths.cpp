@@ -26,8 +26,8 @@ double MyMaths::getRandom(double min, double max, bool isInt) {
 
 bool MyMaths::probability(double n) { return 100 * random() < n; }
 
-std::vector<rt::DisplayObject*> MyMaths::buildList(rt::DisplayObjectContainer* container,
-                                                   const std::string& name, int start, int end) {
+std::vector<rt::DisplayObject*> MyMaths::buildList(rt::DisplayObjectContainer* container, const std::string& name,
+                                                   int start, int end) {
   std::vector<rt::DisplayObject*> out;
   if (!container) return out;
   for (long long i = start; i <= end; ++i) {

@@ -12,7 +12,7 @@
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace rt
 
 namespace framework::utils {
 
@@ -36,11 +36,12 @@ class MyMaths {
   }
 
   static std::vector<rt::DisplayObject*> buildList(rt::DisplayObjectContainer* container,
-                                                   const std::string& name = "item", int start = 1,
-                                                   int end = INT_MAX);
+                                                   const std::string& name = "item", int start = 1, int end = INT_MAX);
 
   template <class T>
-  static T limitIn(T v, T min, T max) { return std::min(std::max(v, min), max); }
+  static T limitIn(T v, T min, T max) {
+    return std::min(std::max(v, min), max);
+  }
 
   // Objects by identity, numbers and texts by value (T's ==).
   template <class T>

@@ -20,7 +20,8 @@ Process::Process() = default;
 Process::~Process() { detach(); }
 
 rt::Ref<Process> Process::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<Process>(); }, &Process::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<Process>(); }, &Process::destory);
 }
 
 Process* Process::peek() { return slot().get(); }

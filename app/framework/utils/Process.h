@@ -41,10 +41,13 @@ class Process : public rt::Object {
   void addHandler(C* obj, void (C::*m)()) {
     rt::Ref<rt::Object> pin;
     if constexpr (std::is_base_of_v<rt::Object, C>) pin = rt::Ref<rt::Object>(obj);
-    add(keyOf(obj, m), [obj, m] { (obj->*m)(); }, std::move(pin));
+    add(
+        keyOf(obj, m), [obj, m] { (obj->*m)(); }, std::move(pin));
   }
   template <class C>
-  void removeHandler(C* obj, void (C::*m)()) { remove(keyOf(obj, m)); }
+  void removeHandler(C* obj, void (C::*m)()) {
+    remove(keyOf(obj, m));
+  }
   // A plain function under a key of the caller's choosing.
   void addHandler(const void* key, std::function<void()> fn, rt::Ref<rt::Object> pin = nullptr);
   void removeHandler(const void* key);

@@ -26,7 +26,8 @@ void Quake::startQuake(double amp, double time, std::function<void(const rt::Val
   callBack_ = std::move(callBack);
   args_ = std::move(args);
   running_ = true;
-  Process::I()->addHandler(this, [this] { tick(); }, rt::Ref<rt::Object>(this));
+  Process::I()->addHandler(
+      this, [this] { tick(); }, rt::Ref<rt::Object>(this));
 }
 
 void Quake::stopQuake() {

@@ -10,7 +10,8 @@ template <class T>
 class Singleton {
  public:
   static rt::Ref<T> I() {
-    return rt::singletons::own(slot(), [] { return rt::make<T>(); }, &Singleton::destory);
+    return rt::singletons::own(
+        slot(), [] { return rt::make<T>(); }, &Singleton::destory);
   }
   static void destory() { slot().reset(); }
   static bool exists() { return static_cast<bool>(slot()); }

@@ -32,13 +32,11 @@ QueVO QuestionUtil::randQuestion(int difficulty) const {
   if (difficulty == 0 && options_.zeroIsRandom) difficulty = draw(1, 3);
   switch (difficulty) {
     case 1:
-    case 2:
-      return coin() ? creatAdd(difficulty) : creatSub(difficulty);
+    case 2: return coin() ? creatAdd(difficulty) : creatSub(difficulty);
     case 3:
       if (coin()) return coin() ? creatAdd(3) : creatSub(3);
       return coin() ? creatMul(1) : creatDiv(1);
-    default:
-      return fallback();
+    default: return fallback();
   }
 }
 
@@ -101,25 +99,18 @@ int QuestionUtil::misCount(int answer, int r) const { return draw(std::max(0, an
 
 int QuestionUtil::choiceRange(Operation op, int digits) {
   switch (op) {
-    case Operation::Mul:
-      return 100;
-    case Operation::Div:
-      return 10;
-    default:
-      return limitOf(digits);
+    case Operation::Mul: return 100;
+    case Operation::Div: return 10;
+    default: return limitOf(digits);
   }
 }
 
 const char* QuestionUtil::sign(Operation op) {
   switch (op) {
-    case Operation::Add:
-      return " + ";
-    case Operation::Sub:
-      return " - ";
-    case Operation::Mul:
-      return " \u00D7 ";
-    case Operation::Div:
-      return " \u00F7 ";
+    case Operation::Add: return " + ";
+    case Operation::Sub: return " - ";
+    case Operation::Mul: return " \u00D7 ";
+    case Operation::Div: return " \u00F7 ";
   }
   return " ? ";
 }

@@ -20,10 +20,8 @@ void SceneCover::onStart(rt::MouseEvent&) {
   GameManager::I()->startBoxSound("click");
   // A scene in place of the cover destroys the cover: nothing of it is used after.
   const CoverConfig& c = config;
-  if (c.choice == CoverConfig::Choice::Box)
-    GameController::I()->showBox(c.difficult);
-  else
-    GameController::I()->showScene(c.difficult);
+  if (c.choice == CoverConfig::Choice::Box) GameController::I()->showBox(c.difficult);
+  else GameController::I()->showScene(c.difficult);
 }
 
 void SceneCover::destory() {

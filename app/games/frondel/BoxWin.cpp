@@ -7,7 +7,8 @@ namespace games::frondel {
 
 void BoxWin::build() {
   BoxResult::build();
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->setPro(0, 0, 2);
   uiScore->setScore(GameSingleton::I()->gameScore);
   framework::vo::AppVO::showShareButton(GameSingleton::I()->gameScore);

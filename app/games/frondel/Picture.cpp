@@ -25,9 +25,8 @@ void Picture::build() {
 
 void Picture::createNumbers(const std::vector<int>& list) {
   removeNumbers();
-  auto points = NumberPlacer::place(w_, h_, list.size(), [](int lo, int hi) {
-    return static_cast<int>(MyMaths::getRandom(lo, hi, true));
-  });
+  auto points = NumberPlacer::place(w_, h_, list.size(),
+                                    [](int lo, int hi) { return static_cast<int>(MyMaths::getRandom(lo, hi, true)); });
   rt::Ref<GameSingleton> g = GameSingleton::I();
   for (std::size_t i = 0; i < list.size(); ++i) {
     rt::Ref<WordItem> item = g->getWordItem();

@@ -24,8 +24,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void build() override;
   void destory() override;
 
-  int step = 1;     // the level, 1 to totalStep
-  int subStep = 1;  // the question within the level, 1 to totalSubStep
+  int step = 1;          // the level, 1 to totalStep
+  int subStep = 1;       // the question within the level, 1 to totalSubStep
   rt::Ref<Picture> pic;  // the plain picture, in containerPicture
   rt::Ref<Picture> map;  // the enlarged copy with the numbers, in containerMap
   rt::DisplayObjectContainer* containerPicture = nullptr;

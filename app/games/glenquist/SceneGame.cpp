@@ -63,7 +63,7 @@ rt::DisplayObjectContainer* SceneGame::containerPicture() const {
 
 CardEn* SceneGame::current() const {
   return step >= 1 && step <= static_cast<int>(enCards.size()) ? enCards[static_cast<std::size_t>(step - 1)].get()
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 rt::Point SceneGame::rowPoint(int r) const { return {range.bLeft, range.bUp + range.height() / 6 * (r + 1)}; }
@@ -129,12 +129,11 @@ void SceneGame::landed(const rt::Ref<CardCn>& card) {
   addScore(GameSingleton::addScoreCount, at);
   // The English recording, then the Chinese one.
   rt::Ref<wordkit::word::WordVO> w = en->wordVO;
-  SoundPlayer::I()->play(
-      w->englishSoundUrl,
-      [](const rt::ValueList& p) {
-        if (SoundPlayer::exists() && !p.empty()) SoundPlayer::I()->play(p[0].str());
-      },
-      {rt::Value(w->chineseSoundUrl)});
+  SoundPlayer::I()->play(w->englishSoundUrl,
+                         [](const rt::ValueList& p) {
+                           if (SoundPlayer::exists() && !p.empty()) SoundPlayer::I()->play(p[0].str());
+                         },
+                         {rt::Value(w->chineseSoundUrl)});
   auto it = std::find(cnCards.begin(), cnCards.end(), card);
   if (it != cnCards.end()) {
     lastRow = static_cast<int>(it - cnCards.begin());

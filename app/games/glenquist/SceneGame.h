@@ -8,8 +8,8 @@
 
 #include "framework/data/Bounds.h"
 #include "framework/display/ui/Clock.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/glenquist/Board.h"
 #include "games/glenquist/CardCn.h"
@@ -32,8 +32,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
   rt::Ref<framework::display::ui::UIScore> uiScore;
   rt::Ref<Picture> picture;
   framework::data::Bounds range;
-  int step = 1;    // the word being asked, from 1
-  int total = 0;   // words to ask
+  int step = 1;                          // the word being asked, from 1
+  int total = 0;                         // words to ask
   std::vector<rt::Ref<CardEn>> enCards;  // in the order they are asked
   Board board;
   std::array<rt::Ref<CardCn>, Board::rows> cnCards{};

@@ -5,8 +5,8 @@
 // character and flies off, and the level ends when the last pig has left.
 #include <vector>
 
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/gorrimay/Drop.h"
 #include "games/gorrimay/Pig.h"
@@ -23,8 +23,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void destory() override;
 
   rt::Ref<framework::display::ui::UIScore> uiScore, uiLevel, uiTargetLevel;
-  int step = 1;       // the current level, from 1
-  int totalStep = 0;  // levels of this play: five, or fewer for a short unit
+  int step = 1;                         // the current level, from 1
+  int totalStep = 0;                    // levels of this play: five, or fewer for a short unit
   std::vector<rt::Ref<Pig>> pigList;    // pigs not yet flown off, in layout order
   std::vector<rt::Ref<Wing>> wingList;  // every wing of the level, in layout order
 

@@ -16,9 +16,9 @@ namespace games::hoddrim {
 Kva_hoddrim::Kva_hoddrim() : GameMain("hdm.s_game_name") {}
 
 const std::vector<std::string>& Kva_hoddrim::sounds() {
-  static const std::vector<std::string> s = {
-      "hdm.s_game_name", "hdm.s_chose", "hdm.s_dice",  "hdm.s_turn", "hdm.s_map1", "hdm.s_map2",
-      "hdm.s_map3",      "hdm.s_map4",  "hdm.s_run",   "hdm.s_stop", "hdm.s_win",  "hdm.s_change_player"};
+  static const std::vector<std::string> s = {"hdm.s_game_name", "hdm.s_chose", "hdm.s_dice", "hdm.s_turn",
+                                             "hdm.s_map1",      "hdm.s_map2",  "hdm.s_map3", "hdm.s_map4",
+                                             "hdm.s_run",       "hdm.s_stop",  "hdm.s_win",  "hdm.s_change_player"};
   return s;
 }
 

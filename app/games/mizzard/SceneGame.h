@@ -4,8 +4,8 @@
 // flies off to bite the cow. Up to ten questions; the game cannot be lost.
 #include <vector>
 
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/mizzard/Cow.h"
 #include "games/mizzard/Insecticide.h"

@@ -7,9 +7,7 @@ namespace games::nubbick {
 
 namespace {
 constexpr int CAT = 99;
-bool playing(int row, int col) {
-  return row >= 0 && row <= BoardModel::BOTTOM && col >= 0 && col < BoardModel::COLS;
-}
+bool playing(int row, int col) { return row >= 0 && row <= BoardModel::BOTTOM && col >= 0 && col < BoardModel::COLS; }
 }  // namespace
 
 BoardModel::BoardModel(const MapVO& vo) : exitCol_(vo.exitCol) {
@@ -153,7 +151,8 @@ std::vector<CellPos> BoardModel::clearable() const {
 std::string BoardModel::key() const {
   std::string k;
   k.reserve(cells_.size() + 2);
-  for (const Cell& c : cells_) k.push_back(static_cast<char>(c.color * 16 + c.direction * 2 + (c.hasArrow ? 1 : 0) + 1));
+  for (const Cell& c : cells_)
+    k.push_back(static_cast<char>(c.color * 16 + c.direction * 2 + (c.hasArrow ? 1 : 0) + 1));
   k.push_back(static_cast<char>(cat_.row + 1));
   k.push_back(static_cast<char>(cat_.col + 1));
   return k;

@@ -14,7 +14,8 @@ using framework::manager::GameManager;
 void BoxEnd::build() {
   BoxBase::build();
   int score = GameSingleton::I()->gameScore;
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.3, 1.3);
   uiScore->setScore(score);

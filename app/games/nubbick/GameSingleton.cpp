@@ -65,8 +65,8 @@ rt::Ref<Dudu> GameSingleton::getDudu() { return framework::utils::GameObjectPool
 rt::Ref<Grid> GameSingleton::getGrid(int code) {
   int color = code / 10, direction = code % 10;
   std::string id = std::to_string(color) + "_" + std::to_string(direction);
-  return framework::utils::GameObjectPoor2::getObject<Grid>(rt::Value(id), framework::display::ui::Skin(Grid::skinOf(color, direction)),
-                                                         color, direction);
+  return framework::utils::GameObjectPoor2::getObject<Grid>(
+      rt::Value(id), framework::display::ui::Skin(Grid::skinOf(color, direction)), color, direction);
 }
 
 }  // namespace games::nubbick

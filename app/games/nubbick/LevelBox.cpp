@@ -2,8 +2,8 @@
 
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
-#include "framework/utils/UIUtil.h"
 #include "framework/utils/DisplayUtil.h"
+#include "framework/utils/UIUtil.h"
 #include "games/nubbick/GameSingleton.h"
 #include "games/nubbick/SceneGame.h"
 

@@ -72,17 +72,14 @@ void Map::onTap(rt::MouseEvent&) {
   if (r < 0 || r >= ROWS || c < 0 || c >= COLS) return;
   rt::Ref<Map> self(this);
   switch (model_.tap(r, c)) {
-    case BoardModel::Tap::Question:
-      dispatch(GameSingleton::SHOW_QUESTION);
-      break;
+    case BoardModel::Tap::Question: dispatch(GameSingleton::SHOW_QUESTION); break;
     case BoardModel::Tap::Clear: {
       rt::Value list = rt::Value::list();
       for (const CellPos& p : model_.group()) list.push(rt::Value(rt::Ref<Grid>(grid(p.row, p.col))));
       dispatch(GameSingleton::KILL_GRIDS, list);
       break;
     }
-    case BoardModel::Tap::None:
-      break;
+    case BoardModel::Tap::None: break;
   }
 }
 

@@ -13,7 +13,8 @@ using framework::display::ui::Skin;
 
 void Cloud::build() {
   DragBase::build();
-  word_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("word_txt")));
+  word_txt =
+      framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("word_txt")));
   if (word_txt->_txt) baseSize_ = word_txt->_txt->defaultTextFormat().size;
   word_txt->content->setMouseEnabled(false);
   word_txt->content->setMouseChildren(false);
@@ -35,10 +36,8 @@ void Cloud::setWord(const std::string& w) {
 
 void Cloud::setSelected(bool v) {
   DragBase::setSelected(v);
-  if (v)
-    setFilters({rt::Filter::makeGlow({.color = 0xFFFF00, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 6})});
-  else
-    setFilters({});
+  if (v) setFilters({rt::Filter::makeGlow({.color = 0xFFFF00, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 6})});
+  else setFilters({});
 }
 
 bool Cloud::gatesOpen() const {

@@ -1,7 +1,7 @@
 #include "games/plinket/Config.h"
 
-#include "games/plinket/GameSingleton.h"
 #include "games/plinket/BoxHelp.h"
+#include "games/plinket/GameSingleton.h"
 #include "games/plinket/SceneCover.h"
 #include "games/plinket/SceneGame.h"
 

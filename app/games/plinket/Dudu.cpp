@@ -54,10 +54,8 @@ void Dudu::setPause(bool v) {
 
 void Dudu::update() {
   if (pause_) return;
-  if (status_ == "run" || status_ == "run2")
-    walk();
-  else if (status_ == "drop" || status_ == "drop2")
-    watchFall();
+  if (status_ == "run" || status_ == "run2") walk();
+  else if (status_ == "drop" || status_ == "drop2") watchFall();
 }
 
 void Dudu::walk() {

@@ -25,7 +25,8 @@ void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
   hp = framework::utils::create<HP>(Skin(child<rt::DisplayObject>("hp")));

@@ -9,8 +9,8 @@
 
 #include "framework/data/Bounds.h"
 #include "framework/display/ui/HP.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/plinket/Bridge.h"
 #include "games/plinket/Cloud.h"
@@ -37,8 +37,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
   rt::Ref<framework::display::ui::HP> hp, radishs1, radishs2;
   rt::Ref<Dudu> dudu;
   framework::data::Bounds rangeCloud, rangeBridge;
-  int step = 1;        // the sentence being played, from 1
-  int sentences = 0;   // how many are played
+  int step = 1;       // the sentence being played, from 1
+  int sentences = 0;  // how many are played
   std::vector<rt::Ref<Cloud>> cloudList;
   std::vector<rt::Ref<Bridge>> bridgeList;  // in the order of the sentence's words
 

@@ -1,9 +1,9 @@
 #include "games/skarnow/Config.h"
 
 #include "games/skarnow/GameSingleton.h"
-#include "games/skarnow/SceneHelp.h"
 #include "games/skarnow/SceneCover.h"
 #include "games/skarnow/SceneGame.h"
+#include "games/skarnow/SceneHelp.h"
 
 namespace games::skarnow {
 
@@ -20,7 +20,8 @@ wordkit::GameConfig make() {
   c.help = wordkit::GameConfig::Help::Scene;
   c.coverSkin = "skn.scene_cover";
   c.endSkin = "skn.scene_end";
-  c.sounds = {"skn.s_be_hurt", "skn.s_be_kill", "skn.s_bg", "skn.s_game_name", "skn.s_hurt", "skn.s_kill", "skn.s_right", "skn.s_shoot"};
+  c.sounds = {"skn.s_be_hurt", "skn.s_be_kill", "skn.s_bg",    "skn.s_game_name",
+              "skn.s_hurt",    "skn.s_kill",    "skn.s_right", "skn.s_shoot"};
   c.state = [] { return static_cast<wordkit::GameState*>(GameSingleton::I().get()); };
   c.dropState = [] { GameSingleton::destory(); };
   c.cover = framework::utils::classOf<SceneCover>();

@@ -97,9 +97,7 @@ void Dudu::setPause(bool v) {
   if (status_ == 2) v ? power_mc->stop() : power_mc->play();
 }
 
-void Dudu::aim() {
-  st_mc->setRotation(MyMaths::limitIn(angleTo(pointer()), MIN_ANGLE, MAX_ANGLE));
-}
+void Dudu::aim() { st_mc->setRotation(MyMaths::limitIn(angleTo(pointer()), MIN_ANGLE, MAX_ANGLE)); }
 
 void Dudu::update() {
   if (pause_) return;

@@ -24,7 +24,8 @@ Fish::Fish(Skin skin, int id) : UIGameBase(std::move(skin)), id(id) {
 
 void Fish::build() {
   UIGameBase::build();
-  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("word_txt")));
+  word_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(
+      Skin(child<rt::DisplayObject>("word_txt")));
   st_mc = child<rt::MovieClip>("st_mc");
   // Without a hot area the whole fish is hit.
   hot_mc = optionalChild<rt::DisplayObject>("hot_mc");

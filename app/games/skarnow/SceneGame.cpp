@@ -31,7 +31,8 @@ void SceneGame::build() {
   hp->totalTime = 100;
   timer = framework::utils::create<framework::display::ui::Clock>(Skin(child<rt::DisplayObject>("timer")));
   timer->totalTime = GameSingleton::totalTime;
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.2, 1.2);
   uiScore->align = framework::display::ui::UIScore::ALIGN_CENTER;

@@ -4,8 +4,8 @@
 // seconds or until the damage gauge is full.
 #include "framework/data/Bounds.h"
 #include "framework/display/ui/Clock.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/skarnow/Dudu.h"
 #include "games/skarnow/FishCreator.h"

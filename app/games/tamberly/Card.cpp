@@ -17,10 +17,8 @@ void Card::build() {
   UIGameBase::build();
   bg = child<rt::MovieClip>("bg");
   Skin word(child<rt::DisplayObject>("word_txt"));
-  if (type == CN)
-    cnTxt_ = create<framework::display::text::MultiLineTxtItem>(word);
-  else
-    enTxt_ = create<framework::display::text::OneLineTxtItemCenter>(word);
+  if (type == CN) cnTxt_ = create<framework::display::text::MultiLineTxtItem>(word);
+  else enTxt_ = create<framework::display::text::OneLineTxtItemCenter>(word);
   // The card takes the tap as one piece, whatever part of it is hit.
   content->setMouseChildren(false);
   content->setButtonMode(true);

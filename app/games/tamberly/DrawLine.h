@@ -29,7 +29,7 @@ class DrawLine : public rt::Object {
   rt::Point startPoint, endPoint, current;
   double angle = 0;  // radians, from the start point to the end point
   bool isRight = false;
-  int phase = 0;     // 1 going out, 2 coming back, 0 not running
+  int phase = 0;  // 1 going out, 2 coming back, 0 not running
   rt::Shape* shape() const { return shape_.get(); }
   bool running() const { return running_; }
 

@@ -22,7 +22,8 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
   g->pause = false;
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
   rangeLeft = GameManager::getBoundsByClip(child<rt::DisplayObject>("rangeLeft"));

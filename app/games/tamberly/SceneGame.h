@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/data/Bounds.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/tamberly/Card.h"
 #include "games/tamberly/CardBoth.h"
@@ -26,8 +26,8 @@ class SceneGame : public framework::display::ui::UISceneBase {
 
   rt::Ref<framework::display::ui::UIScore> uiScore;
   framework::data::Bounds rangeLeft, rangeRight, rangeBottom;
-  rt::Point mid;     // where a pair card shows its words
-  int step = 1;      // the board: 1, 2, and 3 once both are done
+  rt::Point mid;               // where a pair card shows its words
+  int step = 1;                // the board: 1, 2, and 3 once both are done
   rt::Ref<Card> card1, card2;  // the first and the second chosen card
   rt::Ref<DrawLine> drawLine;
   rt::Ref<CardBoth> cardBoth;  // the pair card in flight

@@ -51,8 +51,8 @@ void Machine::go() {
     // The Chinese follows the English; at once when the English was not read.
     std::string cn = wordVO->chineseSoundUrl;
     wordkit::SoundPlayer::I()->play(wordVO->englishSoundUrl, guard(this, [cn] {
-      if (wordkit::SoundPlayer::exists()) wordkit::SoundPlayer::I()->play(cn);
-    }));
+                                      if (wordkit::SoundPlayer::exists()) wordkit::SoundPlayer::I()->play(cn);
+                                    }));
   }
   setStatus(2);
 }

@@ -24,7 +24,8 @@ void SceneGame::build() {
   g->gameScore = 0;
   g->win = false;
   g->pause = false;
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.2, 1.2);
   uiScore->setScore(0);

@@ -4,8 +4,8 @@
 // left to right; the machine speaks each finished word and scores it.
 #include <vector>
 
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "games/vorpley/Group.h"
 #include "games/vorpley/Machine.h"

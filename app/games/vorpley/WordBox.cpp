@@ -8,7 +8,8 @@ using framework::display::ui::Skin;
 
 void WordBox::build() {
   UIGameBase::build();
-  cn_txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("cn_txt")));
+  cn_txt =
+      framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(child<rt::DisplayObject>("cn_txt")));
   row = rt::make<rt::Sprite>();
   row->setScaleX(ROW_SCALE);
   row->setScaleY(ROW_SCALE);

@@ -26,7 +26,7 @@ class WordBox : public framework::display::ui::UIGameBase {
 
   rt::Ref<QueVO> queVO;
   rt::Ref<framework::display::text::MultiLineTxtItem> cn_txt;
-  std::size_t step = 0;  // blanks filled
+  std::size_t step = 0;              // blanks filled
   std::vector<rt::Ref<Word>> tiles;  // one per character that is not a space, in order
   std::vector<rt::Ref<Line>> lines;
   rt::Ref<rt::Sprite> row;

@@ -11,7 +11,8 @@ using framework::display::ui::Skin;
 
 void Bone::build() {
   UIGameBase::build();
-  num_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(Skin(child<rt::DisplayObject>("num_txt")));
+  num_txt = framework::utils::create<framework::display::text::OneLineTxtItemCenter>(
+      Skin(child<rt::DisplayObject>("num_txt")));
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
 }
@@ -92,18 +93,14 @@ void Bone::setStatus(int v) {
       fadeOut();
       reselect();
       break;
-    default:
-      setUseUpdate(false);
-      break;
+    default: setUseUpdate(false); break;
   }
 }
 
 void Bone::setSelected(bool v) {
   selected_ = v;
-  if (v)
-    setFilters({rt::Filter::makeGlow({.color = 0xFFFF00, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 7})});
-  else
-    setFilters({});
+  if (v) setFilters({rt::Filter::makeGlow({.color = 0xFFFF00, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 7})});
+  else setFilters({});
 }
 
 void Bone::setPause(bool v) {
@@ -136,18 +133,18 @@ void Bone::update() {
       setY(y() + FALL_RIGHT);
       if (y() > bounds_.bDown) setStatus(6);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void Bone::fadeOut() {
   endFade();
   fade_ = rt::tween::to(content.get(), FADE, {.props = {{rt::tween::Prop::Alpha, 0}}, .onComplete = guard(this, [this] {
-                          fade_.reset();
-                          // Back in the pool: nothing of the bone is used after.
-                          dispose();
-                        })});
+                                                                                        fade_.reset();
+                                                                                        // Back in the pool: nothing of
+                                                                                        // the bone is used after.
+                                                                                        dispose();
+                                                                                      })});
   if (pause_) fade_->pause();
 }
 

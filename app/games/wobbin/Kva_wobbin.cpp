@@ -7,8 +7,8 @@
 namespace games::wobbin {
 
 const std::vector<std::string>& Kva_wobbin::sounds() {
-  static const std::vector<std::string> list = {"wbn.s_bg",    "wbn.s_click", "wbn.s_game_name", "wbn.s_input",
-                                                "wbn.s_miss",  "wbn.s_right", "wbn.s_wrong"};
+  static const std::vector<std::string> list = {"wbn.s_bg",   "wbn.s_click", "wbn.s_game_name", "wbn.s_input",
+                                                "wbn.s_miss", "wbn.s_right", "wbn.s_wrong"};
   return list;
 }
 

@@ -3,8 +3,8 @@
 // wrong answers, the win sound, the host's share overlay with the score, and
 // a button back to the cover.
 #include "framework/display/ui/UIButton.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "rt/events/MouseEvent.h"
 
 namespace games::wobbin {

@@ -21,10 +21,12 @@ void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   Bone::list.clear();
   GameSingleton::I()->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2", 23, true);
+  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2",
+                                                                   23, true);
   timer->setTotalTime(GameSingleton::totalTime);
   calculator = framework::utils::create<Calculator>(Skin(child<rt::DisplayObject>("calculator")));
   range = GameManager::getBoundsByClip(child<rt::DisplayObject>("range"));
@@ -68,8 +70,8 @@ void SceneGame::spawn() {
   dropSpawn();
   spawnSeconds_ = static_cast<int>(MyMaths::getRandom(4, 6, true));
   spawnHB = rt::make<framework::utils::Heartbeat>(spawnSeconds_, guard(this, [this] {
-    if (!isOver) spawn();
-  }));
+                                                    if (!isOver) spawn();
+                                                  }));
   rt::Ref<GameSingleton> g = GameSingleton::I();
   const int n = MyMaths::probability(GameSingleton::doublePer) ? 2 : 1;
   const double w = range.bRight - range.bLeft;

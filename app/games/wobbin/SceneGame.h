@@ -6,8 +6,8 @@
 // the end scene 3 s later.
 #include "framework/data/Bounds.h"
 #include "framework/display/ui/Clock2.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "framework/utils/Heartbeat.h"
 #include "games/wobbin/Bone.h"

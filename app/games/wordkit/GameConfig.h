@@ -24,8 +24,8 @@ struct GameConfig {
   std::size_t minWords = 1;       // word library: fewer records fail like an unreadable unit
   bool levels = false;            // difficulty buttons "level1".. on the cover
   Help help = Help::None;
-  std::string coverSkin;  // prefix + ".scene_cover"
-  std::string endSkin;    // prefix + ".scene_end"
+  std::string coverSkin;            // prefix + ".scene_cover"
+  std::string endSkin;              // prefix + ".scene_end"
   std::vector<std::string> sounds;  // played by name; the title sound among them
 
   std::function<GameState*()> state;  // the game's GameSingleton

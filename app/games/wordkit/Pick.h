@@ -7,10 +7,10 @@
 namespace games::wordkit {
 
 enum class PickRule {
-  All,              // every record in file order
-  AllShuffled,      // every record in random order
-  TenRandom,        // 10 at random, in the order drawn
-  TenRandomByLength // 10 at random, then shortest English first
+  All,               // every record in file order
+  AllShuffled,       // every record in random order
+  TenRandom,         // 10 at random, in the order drawn
+  TenRandomByLength  // 10 at random, then shortest English first
 };
 
 class Pick {

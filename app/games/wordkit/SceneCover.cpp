@@ -22,8 +22,7 @@ using framework::manager::GameManager;
 using framework::utils::create;
 using framework::vo::AppVO;
 
-SceneCover::SceneCover(const GameConfig& c)
-    : UISceneBase(c.coverSkin), config(c), unit_(c.library, 0, 0, 0, "") {}
+SceneCover::SceneCover(const GameConfig& c) : UISceneBase(c.coverSkin), config(c), unit_(c.library, 0, 0, 0, "") {}
 
 void SceneCover::build() {
   UISceneBase::build();
@@ -64,10 +63,8 @@ void SceneCover::onHelp(rt::MouseEvent&) {
   // While the unit loads, help would open under the play scene about to come.
   if (loading_) return;
   GameManager::I()->startBoxSound("click");
-  if (config.help == GameConfig::Help::Scene)
-    GameController::I()->showScene(config.helpClass);
-  else if (config.help == GameConfig::Help::Box)
-    GameController::I()->showBox(config.helpClass);
+  if (config.help == GameConfig::Help::Scene) GameController::I()->showScene(config.helpClass);
+  else if (config.help == GameConfig::Help::Box) GameController::I()->showBox(config.helpClass);
 }
 
 void SceneCover::onStart(rt::MouseEvent&) {

@@ -20,7 +20,7 @@ class SceneCover : public framework::display::ui::UISceneBase {
   void destory() override;
 
   rt::Ref<framework::display::ui::UIButton> start_btn;
-  rt::Ref<framework::display::ui::UIButton> help_btn;     // fish shooting, sentence bridge
+  rt::Ref<framework::display::ui::UIButton> help_btn;               // fish shooting, sentence bridge
   std::vector<rt::Ref<framework::display::ui::UIGameBase>> levels;  // spelling machine
 
   const UnitDraw& unit() const { return unit_; }

@@ -2,8 +2,8 @@
 // The result screen of a word game: the final score, the win or lose sound,
 // the host's share overlay, and a button back to a new cover.
 #include "framework/display/ui/UIButton.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "games/wordkit/GameConfig.h"
 #include "rt/events/MouseEvent.h"
 

@@ -16,7 +16,8 @@ rt::Ref<SoundPlayer>& slot() {
 }  // namespace
 
 rt::Ref<SoundPlayer> SoundPlayer::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<SoundPlayer>(); }, &SoundPlayer::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<SoundPlayer>(); }, &SoundPlayer::destory);
 }
 
 void SoundPlayer::destory() {

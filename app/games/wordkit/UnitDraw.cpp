@@ -28,8 +28,8 @@ int UnitDraw::unitsPerTerm(LibraryKind kind, int year, int term) {
 
 UnitDraw::UnitDraw(LibraryKind kind, int year, int unit, int term, const std::string& quePath)
     : kind(kind), year(year), unit(unit), term(term) {
-  std::string stem = quePath + folder(kind) + "/g" + std::to_string(year) + "u" + std::to_string(unit) + "t" +
-                     std::to_string(term);
+  std::string stem =
+      quePath + folder(kind) + "/g" + std::to_string(year) + "u" + std::to_string(unit) + "t" + std::to_string(term);
   unitFile = stem + ".txt";
   soundUrlBase = stem + "/";
 }

@@ -19,8 +19,7 @@ class UnitReader {
   // Every non-empty line in file order, after trimming the whole text.
   static std::vector<rt::Ref<word::WordVO>> readWords(const std::string& text, const std::string& soundUrlBase);
   // Every non-empty line in file order; the text is not trimmed first.
-  static std::vector<rt::Ref<sentence::WordVO>> readSentences(const std::string& text,
-                                                              const std::string& soundUrlBase);
+  static std::vector<rt::Ref<sentence::WordVO>> readSentences(const std::string& text, const std::string& soundUrlBase);
   // Groups end at a line end followed by an empty line; a group keeps the
   // records of its "[$]" parts in file order; groups without records are left out.
   static std::vector<Group> readCharacters(const std::string& text, const std::string& soundUrlBase);

@@ -7,9 +7,7 @@
 namespace games::wordkit {
 
 namespace {
-std::string installPath(const std::string& url) {
-  return rt::io::resolve(rt::io::Root::Install, url).value_or("");
-}
+std::string installPath(const std::string& url) { return rt::io::resolve(rt::io::Root::Install, url).value_or(""); }
 
 double lengthOf(const std::vector<std::uint8_t>& b) {
   if (double ms = rt::AudioLength::mp3(b.data(), b.size()); ms > 0) return ms;
@@ -22,10 +20,11 @@ WordSound::WordSound(const std::string& url) : rt::Sound(installPath(url), url),
 
 void WordSound::load(std::function<void(bool)> done) {
   rt::io::readBytes(rt::io::Root::Install, url2,
-                    framework::utils::guard(this, [this, done = std::move(done)](const rt::io::BytesResult& r) {
-                      loaded_ = r.ok && lengthOf(r.bytes) > 0;
-                      if (done) done(loaded_);
-                    }),
+                    framework::utils::guard(this,
+                                            [this, done = std::move(done)](const rt::io::BytesResult& r) {
+                                              loaded_ = r.ok && lengthOf(r.bytes) > 0;
+                                              if (done) done(loaded_);
+                                            }),
                     rt::io::MAX_RECORDING_BYTES);
 }
 

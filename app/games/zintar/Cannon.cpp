@@ -45,9 +45,9 @@ void Cannon::shoot(rt::Ref<Bubble> bubble, rt::Point targetPoint) {
   turnSeconds_ = std::abs(by) / TURN_SPEED;
   setStatus(2);
   if (by == 0) return turned();
-  tween_ = rt::tween::to(content.get(), turnSeconds_,
-                         {.props = {{rt::tween::Prop::Rotation, rotation() + by}},
-                          .onComplete = guard(this, [this] { turned(); })});
+  tween_ = rt::tween::to(
+      content.get(), turnSeconds_,
+      {.props = {{rt::tween::Prop::Rotation, rotation() + by}}, .onComplete = guard(this, [this] { turned(); })});
   if (pause_) tween_->pause();
 }
 

@@ -21,7 +21,8 @@ using framework::utils::create;
 void SceneGame::build() {
   UISceneBase::build();  // canClick opens, the listeners are registered
   GameSingleton::I()->reset();
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setPro(0, 0, 1.3);
   uiScore->setScore(0);

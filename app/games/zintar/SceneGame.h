@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/display/ui/Clock2.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "framework/event/GameEvent.h"
 #include "framework/utils/Heartbeat.h"
 #include "games/zintar/Bubble.h"

@@ -47,7 +47,8 @@ std::string replace(const std::string& text, const std::string& search, const st
 }
 
 PostLoaderEx& PostLoaderEx::instance() {
-  return *rt::singletons::own(slot(), [] { return std::make_unique<PostLoaderEx>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<PostLoaderEx>(); }, [] { slot().reset(); }, 0);
 }
 
 bool PostLoaderEx::exists() { return slot() != nullptr; }
@@ -70,8 +71,8 @@ PostLoaderEx::~PostLoaderEx() {
 
 void PostLoaderEx::request(const std::string& url, Json param, ReplyFtn callBack, rt::Value dataEx, int timeOut,
                            TimeOutFtn timeOutFtn, ErrorFtn errorFtn) {
-  Waiting w{url, std::move(param), std::move(callBack), std::move(dataEx), timeOut, std::move(timeOutFtn),
-            std::move(errorFtn)};
+  Waiting w{url,     std::move(param),      std::move(callBack), std::move(dataEx),
+            timeOut, std::move(timeOutFtn), std::move(errorFtn)};
   if (isLoading || inCallback_ > 0 || !queue_.empty()) {
     queue_.push_back(std::move(w));
     if (!isLoading && inCallback_ == 0) next();
@@ -94,8 +95,8 @@ void PostLoaderEx::send(Waiting w) {
   p.timeOutFtn = std::move(w.timeOutFtn);
   p.error = std::move(w.errorFtn);
   p.timeOut = timer;
-  p.timeOutListener = timer->addEventListener(BaseTimerEvent::TIMEREVENT_COMPLETE,
-                                              [this, number](rt::Event&) { onTimeOut(number); });
+  p.timeOutListener =
+      timer->addEventListener(BaseTimerEvent::TIMEREVENT_COMPLETE, [this, number](rt::Event&) { onTimeOut(number); });
   timer->start(true);
   nowType = w.param.is_object() && w.param.contains("type") && w.param["type"].is_number_integer()
                 ? w.param["type"].get<int>()
@@ -123,7 +124,8 @@ PostLoaderEx::Parsed PostLoaderEx::parseBody(const std::string& body, const std:
   }
   std::vector<std::string> lines;
   std::size_t at = 0;
-  for (std::size_t f; (f = body.find('\n', at)) != std::string::npos; at = f + 1) lines.push_back(body.substr(at, f - at));
+  for (std::size_t f; (f = body.find('\n', at)) != std::string::npos; at = f + 1)
+    lines.push_back(body.substr(at, f - at));
   lines.push_back(body.substr(at));
   std::string line;
   bool taken = false;

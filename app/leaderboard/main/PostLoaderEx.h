@@ -19,7 +19,9 @@
 #include "rt/events/EventDispatcher.h"
 #include "rt/net/Http.h"
 
-namespace leaderboard::uitl::timer { class BaseTimer; }
+namespace leaderboard::uitl::timer {
+class BaseTimer;
+}
 
 namespace leaderboard::main {
 

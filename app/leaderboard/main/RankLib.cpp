@@ -46,7 +46,8 @@ Json number(double v) {
 }  // namespace
 
 RankLib& RankLib::instance() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<RankLib>(new RankLib()); }, &RankLib::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<RankLib>(new RankLib()); }, &RankLib::reset, 0);
 }
 bool RankLib::exists() { return slot() != nullptr; }
 void RankLib::reset() { slot().reset(); }
@@ -216,8 +217,7 @@ void RankLib::getRanks(int rankId, int begin, int end, Done<s::SRanks> callBack,
   send<s::SRanks>(std::move(j), std::move(callBack), std::move(tail));
 }
 
-void RankLib::login(const std::string& userName, const std::string& passWorld, Done<s::SRegister> callBack,
-                    Tail tail) {
+void RankLib::login(const std::string& userName, const std::string& passWorld, Done<s::SRegister> callBack, Tail tail) {
   Json j = Json::object();
   j["type"] = 5;
   j["passworld"] = passWorld;

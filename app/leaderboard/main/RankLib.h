@@ -44,7 +44,7 @@ class RankLib {
 
   // `register` (a reserved word in C++).
   void register_(const std::string& userName, const std::string& passWorld, const std::string& playerName,
-                      Done<s::SRegister> callBack = nullptr, Tail tail = {});
+                 Done<s::SRegister> callBack = nullptr, Tail tail = {});
   void changePlayerName(const std::string& playerName, Done<s::SMsg> callBack = nullptr, Tail tail = {});
   void uploadScore(int rankId, double score, int rankType, bool override = false, Done<s::SRank> callBack = nullptr,
                    Tail tail = {});

@@ -49,14 +49,14 @@ RankConnectManager& RankConnectManager::I() {
 void RankConnectManager::register_(const std::string& userName, const std::string& password,
                                    const std::string& playerName) {
   int token = RankManager::I().showLoading(false);
-  RankLib::instance().register_(userName, password, playerName,
-                                [token](const s::SRegister& r) { loginSuccess(r, token); }, tail(token));
+  RankLib::instance().register_(
+      userName, password, playerName, [token](const s::SRegister& r) { loginSuccess(r, token); }, tail(token));
 }
 
 void RankConnectManager::login(const std::string& userName, const std::string& password) {
   int token = RankManager::I().showLoading(false);
-  RankLib::instance().login(userName, password, [token](const s::SRegister& r) { loginSuccess(r, token); },
-                            tail(token));
+  RankLib::instance().login(
+      userName, password, [token](const s::SRegister& r) { loginSuccess(r, token); }, tail(token));
 }
 
 void RankConnectManager::uploadScore(int gameID, int boardID, double score, bool override, bool showTips) {
@@ -69,8 +69,7 @@ void RankConnectManager::uploadScore(int gameID, int boardID, double score, bool
       gameID + boardID, score * multiple, 1, override,
       [](const s::SRank& r) {
         if (r.dataEx["showTips"].toBool())
-          RankManager::I().showTips(
-              Message::I().getString(Message::UPLOAD_SCORE_RESULT, {std::to_string(r.rank)}));
+          RankManager::I().showTips(Message::I().getString(Message::UPLOAD_SCORE_RESULT, {std::to_string(r.rank)}));
       },
       tail(-1, ex));
 }
@@ -86,8 +85,8 @@ void RankConnectManager::boardRequest(int gameID, int boardID, int begin, int en
   ex.set("boardID", boardID);
   auto done = [token, mine](const s::SRanks& r) {
     UIManager::I().hideLoading(token);
-    auto ev = rt::make<event::RankEvent>(mine ? event::RankEvent::GET_MY_RANKS_RESULT
-                                              : event::RankEvent::GET_RANKS_RESULT);
+    auto ev =
+        rt::make<event::RankEvent>(mine ? event::RankEvent::GET_MY_RANKS_RESULT : event::RankEvent::GET_RANKS_RESULT);
     ev->own = r.myRank;
     ev->rows = r.ranks;
     utils::IMaths::quickSort(ev->rows, [](const s::SRank& x) { return x.rank; });
@@ -112,7 +111,9 @@ void RankConnectManager::updateAchievement(int aid, int point, const std::string
 
 void RankConnectManager::getAchievements() { RankLib::instance().getAchievements(nullptr, tail(-1)); }
 
-void RankConnectManager::save(const std::string& json, int id) { RankLib::instance().save(json, id, nullptr, tail(-1)); }
+void RankConnectManager::save(const std::string& json, int id) {
+  RankLib::instance().save(json, id, nullptr, tail(-1));
+}
 
 void RankConnectManager::load(int) { RankLib::instance().load(nullptr, tail(-1)); }
 

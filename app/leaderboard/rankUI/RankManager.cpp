@@ -53,7 +53,8 @@ rt::Value args(int id, std::optional<int> begin, std::optional<int> end) {
 }  // namespace
 
 RankManager& RankManager::I() {
-  return *rt::singletons::own(slot(), [] { return rt::make<RankManager>(); }, &RankManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return rt::make<RankManager>(); }, &RankManager::reset, 0);
 }
 
 void RankManager::reset() { slot().reset(); }
@@ -70,8 +71,12 @@ void RankManager::init(rt::Stage* s, rt::Stage* secondStage, int id) {
   TouchManager::I().init(secondStage);
   rt::Weak<RankManager> self(this);
   utils::MobileSaveLoad(KEY_FILE).load(
-      [self](const std::string& text) { if (auto m = self.lock()) m->keyFileRead(text); },
-      [self] { if (auto m = self.lock()) m->keyFileRead(std::nullopt); });
+      [self](const std::string& text) {
+        if (auto m = self.lock()) m->keyFileRead(text);
+      },
+      [self] {
+        if (auto m = self.lock()) m->keyFileRead(std::nullopt);
+      });
 }
 
 void RankManager::keyFileRead(const std::optional<std::string>& text) {

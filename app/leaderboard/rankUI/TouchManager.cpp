@@ -17,7 +17,8 @@ std::unique_ptr<TouchManager>& slot() {
 }  // namespace
 
 TouchManager& TouchManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::make_unique<TouchManager>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<TouchManager>(); }, [] { slot().reset(); }, 0);
 }
 
 void TouchManager::init(rt::Stage* secondStage) {

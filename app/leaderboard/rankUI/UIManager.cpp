@@ -31,7 +31,8 @@ rt::Ref<rt::Sprite> layer(rt::Stage* stage, const char* name, bool input) {
 }  // namespace
 
 UIManager& UIManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::make_unique<UIManager>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<UIManager>(); }, [] { slot().reset(); }, 0);
 }
 bool UIManager::exists() { return slot() != nullptr; }
 
@@ -122,7 +123,9 @@ void UIManager::showTips(const std::string& msg) {
   tipsLayer->addChild(t->content);
   ui::UITips* raw = t.get();
   rt::tween::to(t->content.get(), 1.0,
-                {.props = {{rt::tween::Prop::Alpha, 0}}, .delay = 2.0, .ease = rt::tween::Ease::Linear,
+                {.props = {{rt::tween::Prop::Alpha, 0}},
+                 .delay = 2.0,
+                 .ease = rt::tween::Ease::Linear,
                  .onComplete = [this, raw] {
                    if (tips.get() == raw) releaseTips();
                  }});

@@ -28,15 +28,21 @@ void fill(const Json& reply, R& r, const Table<R>& table) {
 
 template <class R>
 auto intField(int R::*f) {
-  return [f](R& r, const Json& v) { if (scalar(v)) r.*f = toInt(v); };
+  return [f](R& r, const Json& v) {
+    if (scalar(v)) r.*f = toInt(v);
+  };
 }
 template <class R>
 auto textField(Text R::*f) {
-  return [f](R& r, const Json& v) { if (scalar(v)) r.*f = toText(v); };
+  return [f](R& r, const Json& v) {
+    if (scalar(v)) r.*f = toText(v);
+  };
 }
 template <class R>
 auto boolField(bool R::*f) {
-  return [f](R& r, const Json& v) { if (scalar(v)) r.*f = toBool(v); };
+  return [f](R& r, const Json& v) {
+    if (scalar(v)) r.*f = toBool(v);
+  };
 }
 
 template <class R>
@@ -122,7 +128,11 @@ bool looseEqualsOne(const Json& v) {
 }
 
 void unSerialize(const Json& reply, SMsg& r) {
-  static const Table<SMsg> t = [] { Table<SMsg> t; msg(t); return t; }();
+  static const Table<SMsg> t = [] {
+    Table<SMsg> t;
+    msg(t);
+    return t;
+  }();
   fill(reply, r, t);
 }
 

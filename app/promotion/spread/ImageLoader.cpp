@@ -52,7 +52,10 @@ std::unique_ptr<Cache>& slot() {
 }
 void endCache() { slot().reset(); }
 // Lives as long as the app.
-Cache& cache() { return *rt::singletons::own(slot(), [] { return std::make_unique<Cache>(); }, &endCache, 0); }
+Cache& cache() {
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<Cache>(); }, &endCache, 0);
+}
 
 }  // namespace
 
@@ -70,9 +73,7 @@ ImageLoader::ImageLoader(rt::Ref<rt::DisplayObject> skin)
 
 ImageLoader::~ImageLoader() { stopLoad(); }
 
-void ImageLoader::load(const std::string& url, const std::string& spareUrl) {
-  start(url, spareUrl);
-}
+void ImageLoader::load(const std::string& url, const std::string& spareUrl) { start(url, spareUrl); }
 
 void ImageLoader::start(const std::string& url, const std::string& spareUrl) {
   spareUrl_ = spareUrl;

@@ -40,7 +40,8 @@ bool intMember(const Json::Value& obj, const char* key, int& out) {
 }  // namespace
 
 SpreadManager& SpreadManager::I() {
-  return *rt::singletons::own(slot(), [] { return rt::make<SpreadManager>(); }, &SpreadManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return rt::make<SpreadManager>(); }, &SpreadManager::reset, 0);
 }
 
 void SpreadManager::reset() {
@@ -49,8 +50,8 @@ void SpreadManager::reset() {
 }
 
 int SpreadManager::today() {
-  std::int64_t ms = rt::Runtime::exists() ? rt::Runtime::current().wallClockMs()
-                                          : std::int64_t(std::time(nullptr)) * 1000;
+  std::int64_t ms =
+      rt::Runtime::exists() ? rt::Runtime::current().wallClockMs() : std::int64_t(std::time(nullptr)) * 1000;
   std::time_t t = std::time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
   std::tm tm{};
   localtime_r(&t, &tm);
@@ -59,8 +60,7 @@ int SpreadManager::today() {
 
 void SpreadManager::send(const std::string& type) { dispatchEvent(rt::make<SpreadEvent>(type)); }
 
-void SpreadManager::init(rt::Stage* stage, rt::Stage* secondStage, const std::string& dataStr,
-                         int showCountPerDay) {
+void SpreadManager::init(rt::Stage* stage, rt::Stage* secondStage, const std::string& dataStr, int showCountPerDay) {
   if (hasInit) return;
   std::vector<SpreadVO> list = SpreadVO::parseList(dataStr);
   if (list.empty()) return;  // nothing to promote yet: a later call may start the module

@@ -6,9 +6,9 @@
 #include "leaderboard/main/Settings.h"
 #include "rt/assets/Library.h"
 #include "rt/host/AppEntry.h"
-#include "shell/com/GameConst.h"
 #include "shell/Kelvara_Android.h"
 #include "shell/Start.h"
+#include "shell/com/GameConst.h"
 
 std::string startApp(rt::Runtime& runtime, const rt::host::AppOptions& options) {
   // The shell's and the host screen's libraries come with the app; without

@@ -27,8 +27,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Games.h"
 #include "../leaderboard/Peer.h"
+#include "Games.h"
 #include "framework/display/GameMain.h"
 #include "leaderboard/main/RankLib.h"
 #include "leaderboard/main/Settings.h"
@@ -43,8 +43,8 @@
 #include "rt/host/TreeDump.h"
 #include "rt/io/Files.h"
 #include "rt/native/Ads.h"
-#include "rt/render/CairoRenderer.h"
 #include "rt/net/Http.h"
+#include "rt/render/CairoRenderer.h"
 #include "rt/time/TimerQueue.h"
 #include "rt/tween/Tween.h"
 #include "shell/com/GameConst.h"
@@ -121,8 +121,8 @@ class AllGames : public testkit::AppFixture {
     auto h = std::make_unique<rt::host::HeadlessHost>(1024, 768);
     rt::io::setRoot(rt::io::Root::Storage, base + "/storage");
     std::string kid;
-    leaderboard::main::RankLib::instance().register_("kid@x.com", "abcd1234", "Kid",
-                                                    [&](const leaderboard::s::SRegister& r) { kid = r.Kid.value_or(""); });
+    leaderboard::main::RankLib::instance().register_(
+        "kid@x.com", "abcd1234", "Kid", [&](const leaderboard::s::SRegister& r) { kid = r.Kid.value_or(""); });
     for (int i = 0; i < 400 && kid.empty(); ++i) {
       rt::net::Http::awaitReplies(rt::host::HeadlessHost::NET_SAFETY_MS);
       h->stepFrame();

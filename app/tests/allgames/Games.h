@@ -14,15 +14,16 @@
 namespace allgames {
 
 struct Game {
-  int id;                   // the building, and the game's id in the catalogue
-  std::string root;         // the class of the game's root
+  int id;                                            // the building, and the game's id in the catalogue
+  std::string root;                                  // the class of the game's root
   void (*win)(rt::host::HeadlessHost&, int& score);  // score: the one shared, -1 for none
-  std::vector<std::string> back;  // tapped in turn from the result to the map
+  std::vector<std::string> back;                     // tapped in turn from the result to the map
 };
 
 inline const std::vector<Game>& games() {
   static const std::vector<Game> list{
-#define ALLGAMES_GAME(id, title, prefix, root, assets) {id, #root, &prefix##test::winFromCover, prefix##test::BACK_TO_MAP},
+#define ALLGAMES_GAME(id, title, prefix, root, assets) \
+  {id, #root, &prefix##test::winFromCover, prefix##test::BACK_TO_MAP},
       KELVARA_GAMES(ALLGAMES_GAME)
 #undef ALLGAMES_GAME
   };

@@ -112,8 +112,7 @@ TEST_P(PerDifficulty, OperationsOperandsSignsAndChoices) {
       EXPECT_GE(c, std::max(0, v.answer - r)) << v.question;
       EXPECT_LE(c, v.answer + r) << v.question;
     }
-    ++answerAt[static_cast<int>(std::find(v.answerList.begin(), v.answerList.end(), v.answer) -
-                                v.answerList.begin())];
+    ++answerAt[static_cast<int>(std::find(v.answerList.begin(), v.answerList.end(), v.answer) - v.answerList.begin())];
   }
   // Each operation of the row comes equally often; each position holds the answer a quarter of the time.
   for (Op op : row.ops) EXPECT_NEAR(seen[op], n / static_cast<double>(row.ops.size()), n * 0.04);

@@ -27,12 +27,11 @@ class EffectsTest : public FrameworkTest {
 TEST_F(EffectsTest, AnimationEffectEndsTwoFramesBeforeItsLastAndCallsBackOnceFromThePool) {
   int calls = 0;
   std::size_t pooledAtCall = 0;
-  manager::GameController::I()->showEffect(utils::classOf<display::effect::EffectRight>(), rt::Point{100, 200}, {}, 1,
-                                           [&] {
-                                             ++calls;
-                                             pooledAtCall = utils::GameObjectPool::size(
-                                                 utils::classOf<display::effect::EffectRight>());
-                                           });
+  manager::GameController::I()->showEffect(
+      utils::classOf<display::effect::EffectRight>(), rt::Point{100, 200}, {}, 1, [&] {
+        ++calls;
+        pooledAtCall = utils::GameObjectPool::size(utils::classOf<display::effect::EffectRight>());
+      });
   ASSERT_EQ(layer->numChildren(), 1);
   auto* skin = dynamic_cast<rt::MovieClip*>(layer->getChildAt(0));
   ASSERT_EQ(skin->totalFrames(), 20);
@@ -67,7 +66,8 @@ TEST_F(EffectsTest, BannerEndsAfterThreeAndAHalfSecondsAtTheTop) {
 
 TEST_F(EffectsTest, NoteNeverCallsBack) {
   int calls = 0;
-  manager::GameController::I()->showEffect(utils::classOf<fixture::EffectNote>(), std::nullopt, {}, 3, [&] { ++calls; });
+  manager::GameController::I()->showEffect(utils::classOf<fixture::EffectNote>(), std::nullopt, {}, 3,
+                                           [&] { ++calls; });
   auto* skin = layer->getChildAt(0);
   EXPECT_EQ(skin->x(), 512);
   runtime.advance(2500);
@@ -88,8 +88,8 @@ TEST_F(EffectsTest, ScoreFlightInTheCallersContainerAndBackToThePool) {
     std::vector<int> digits;
     int plateFrame;  // the pill fits the digits
   };
-  for (const Case& c : {Case{12, 1, {1, 2}, 2}, Case{0, 1, {10}, 1}, Case{-15, 2, {1, 5}, 2}, Case{-300, 2, {3, 10, 10}, 3},
-                        Case{123456, 1, {1, 2, 3, 4, 5, 6}, 5}}) {
+  for (const Case& c : {Case{12, 1, {1, 2}, 2}, Case{0, 1, {10}, 1}, Case{-15, 2, {1, 5}, 2},
+                        Case{-300, 2, {3, 10, 10}, 3}, Case{123456, 1, {1, 2, 3, 4, 5, 6}, 5}}) {
     manager::GameController::I()->showScoreEffect(mine.get(), c.v, rt::Point{200, 300});
     ASSERT_EQ(mine->numChildren(), 1);
     EXPECT_EQ(layer->numChildren(), 0);
@@ -145,9 +145,9 @@ TEST_F(EffectsTest, LoadingPercent) {
     rt::Value data;
     std::string text;
   };
-  for (const Case& c : {Case{rt::Value::list({0, 0}), ""}, Case{rt::Value::list({512, 1024}), "50%"},
-                        Case{rt::Value::list({1, 3}), "33%"}, Case{rt::Value::list({2, 3}), "66%"},
-                        Case{rt::Value(), ""}}) {
+  for (const Case& c :
+       {Case{rt::Value::list({0, 0}), ""}, Case{rt::Value::list({512, 1024}), "50%"},
+        Case{rt::Value::list({1, 3}), "33%"}, Case{rt::Value::list({2, 3}), "66%"}, Case{rt::Value(), ""}}) {
     auto l = utils::create<display::loading::Loading>();
     l->setData(c.data);
     EXPECT_EQ(l->loading_txt->text(), c.text) << c.data.toText();
@@ -188,7 +188,8 @@ TEST_F(EffectsTest, BoxReplacedWithoutItsCallbackAndHideRequestCallsFirst) {
   EXPECT_EQ(manager::BoxManager::I()->dim()->parent(), nullptr);
   // Nothing open: a request's callback never runs.
   bool ran = false;
-  event::GameEventDispatcher::send(event::GameEvent::HIDE_BOX, rt::make<event::vo::HideBoxVO>(true, [&] { ran = true; }));
+  event::GameEventDispatcher::send(event::GameEvent::HIDE_BOX,
+                                   rt::make<event::vo::HideBoxVO>(true, [&] { ran = true; }));
   EXPECT_FALSE(ran);
 }
 

@@ -237,7 +237,8 @@ TEST_F(FixtureGameTest, HostedExitYesTearsDownInsideTheTapInOrder) {
     tap(kBackX, kBackY);
     rt::Weak<fixture::ScenePlay> scene(play());
     bool bgHeard = false;
-    event::GameEventDispatcher::I()->addEventListener(event::GameEvent::PAUSE_GAME, [&bgHeard](rt::Event&) { bgHeard = true; });
+    event::GameEventDispatcher::I()->addEventListener(event::GameEvent::PAUSE_GAME,
+                                                      [&bgHeard](rt::Event&) { bgHeard = true; });
     audio.clearLog();
     tap(kYesX, kAnswerY);
     // Inside the tap: click2, the exit request, the teardown, then the stage event.
@@ -330,7 +331,8 @@ TEST_F(FixtureGameTest, SaveAndLoadThroughTheHostCallBackSynchronously) {
   EXPECT_EQ(host->shareScore, -1);
   vo::AppVO::showTips(utils::LangUtil::LOAD_QUESTION_ERROR);
   vo::AppVO::hideShareButton();
-  EXPECT_EQ(host->log, (std::vector<std::string>{"读取数据", "保存数据", "读取数据", "显示分享按钮", "弹出提示框", "隐藏分享按钮"}));
+  EXPECT_EQ(host->log, (std::vector<std::string>{"读取数据", "保存数据", "读取数据", "显示分享按钮", "弹出提示框",
+                                                 "隐藏分享按钮"}));
   host->end();
 }
 
@@ -342,7 +344,8 @@ TEST_F(FixtureGameTest, HostEventsDoNotBubble) {
   game->init();
   int bubbleHeard = 0, captureHeard = 0;
   outer->addEventListener(kva::KvaGameEvent::SHOW_TIPS, [&](rt::Event&) { ++bubbleHeard; });
-  outer->addEventListener(kva::KvaGameEvent::SHOW_TIPS, [&](rt::Event&) { ++captureHeard; }, true);
+  outer->addEventListener(
+      kva::KvaGameEvent::SHOW_TIPS, [&](rt::Event&) { ++captureHeard; }, true);
   vo::AppVO::showTips("x");
   EXPECT_EQ(bubbleHeard, 0);
   EXPECT_EQ(captureHeard, 1);

@@ -65,10 +65,14 @@ TEST_F(SkeletonTest, ListenersRegisteredThroughAPieceAreGoneAfterItsTeardown) {
     Where where;
     End end;
   } rows[] = {
-      {"bus, destory", Where::Bus, End::Destory},          {"bus, dropped", Where::Bus, End::Drop},
-      {"stage, destory", Where::Stage, End::Destory},      {"stage, dropped", Where::Stage, End::Drop},
-      {"skin child, destory", Where::SkinChild, End::Destory}, {"skin child, dropped", Where::SkinChild, End::Drop},
-      {"wrapper, destory", Where::Wrapper, End::Destory},  {"wrapper, dropped", Where::Wrapper, End::Drop},
+      {"bus, destory", Where::Bus, End::Destory},
+      {"bus, dropped", Where::Bus, End::Drop},
+      {"stage, destory", Where::Stage, End::Destory},
+      {"stage, dropped", Where::Stage, End::Drop},
+      {"skin child, destory", Where::SkinChild, End::Destory},
+      {"skin child, dropped", Where::SkinChild, End::Drop},
+      {"wrapper, destory", Where::Wrapper, End::Destory},
+      {"wrapper, dropped", Where::Wrapper, End::Drop},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -174,7 +178,8 @@ TEST_F(SkeletonTest, AGuardedCallbackDoesNothingOnceItsOwnerIsTornDownOrGone) {
     switch (r.call) {
       case Call::Timer: rt::setTimeout(utils::guard(p, fn), 100); break;
       case Call::TweenEnd:
-        rt::tween::to(p->content.get(), 0.1, {.props = {{rt::tween::Prop::Alpha, 0}}, .onComplete = utils::guard(p, fn)});
+        rt::tween::to(p->content.get(), 0.1,
+                      {.props = {{rt::tween::Prop::Alpha, 0}}, .onComplete = utils::guard(p, fn)});
         break;
       case Call::SoundEnd: manager::GameManager::I()->startBoxSound("click", 1, utils::guard(p, fn)); break;
       case Call::Delay: p->startDelay(100, fn); break;
@@ -192,12 +197,13 @@ TEST_F(SkeletonTest, AGuardedCallbackHoldsItsOwnerWhileItRuns) {
   auto owner = std::make_shared<rt::Ref<Piece>>(p);
   p.reset();
   bool ran = false;
-  rt::setTimeout(utils::guard(owner->get(), [owner, &ran] {
-                   Piece* self = owner->get();
-                   owner->reset();  // the last reference but the guard's
-                   self->setX(3);
-                   ran = self->x() == 3;
-                 }),
+  rt::setTimeout(utils::guard(owner->get(),
+                              [owner, &ran] {
+                                Piece* self = owner->get();
+                                owner->reset();  // the last reference but the guard's
+                                self->setX(3);
+                                ran = self->x() == 3;
+                              }),
                  10);
   runtime.advance(100);
   EXPECT_TRUE(ran);
@@ -210,16 +216,19 @@ TEST_F(SkeletonTest, ChildLookupsFindTheTypedChildOrReportTheAssetNameAndType) {
   struct Row {
     const char* name;
     std::function<rt::DisplayObject*(Piece&)> look;
-    const char* child;  // the child expected back: its name, or null for none
-    bool standIn;       // a new empty child rather than the skin's own
+    const char* child;   // the child expected back: its name, or null for none
+    bool standIn;        // a new empty child rather than the skin's own
     std::string report;  // the line written, or empty
   } rows[] = {
       {"clip", [](Piece& p) { return p.child<rt::MovieClip>("circle_mc"); }, "circle_mc", false, ""},
       {"text field", [](Piece& p) { return p.child<rt::TextField>("loading_txt"); }, "loading_txt", false, ""},
-      {"by a base type", [](Piece& p) { return p.child<rt::DisplayObjectContainer>("circle_mc"); }, "circle_mc", false, ""},
+      {"by a base type", [](Piece& p) { return p.child<rt::DisplayObjectContainer>("circle_mc"); }, "circle_mc", false,
+       ""},
       {"missing", [](Piece& p) { return p.child<rt::MovieClip>("nothing"); }, "nothing", true, missing},
-      {"of another type", [](Piece& p) { return p.child<rt::MovieClip>("loading_txt"); }, "loading_txt", true, mistyped},
-      {"optional, present", [](Piece& p) { return p.optionalChild<rt::MovieClip>("circle_mc"); }, "circle_mc", false, ""},
+      {"of another type", [](Piece& p) { return p.child<rt::MovieClip>("loading_txt"); }, "loading_txt", true,
+       mistyped},
+      {"optional, present", [](Piece& p) { return p.optionalChild<rt::MovieClip>("circle_mc"); }, "circle_mc", false,
+       ""},
       {"optional, missing", [](Piece& p) { return p.optionalChild<rt::MovieClip>("nothing"); }, nullptr, false, ""},
       {"optional, of another type", [](Piece& p) { return p.optionalChild<rt::MovieClip>("loading_txt"); }, nullptr,
        false, ""},

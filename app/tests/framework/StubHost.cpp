@@ -1,9 +1,9 @@
 #include "StubHost.h"
 
 StubHost::StubHost() {
-  for (const std::string& t : {kva::KvaGameEvent::EXIT_GAME, kva::KvaGameEvent::READ_DATA, kva::KvaGameEvent::SAVE_DATA,
-                               kva::KvaGameEvent::SHOW_TIPS, kva::KvaGameEvent::SHOW_SHARE_BUTTON,
-                               kva::KvaGameEvent::HIDE_SHARE_BUTTON})
+  for (const std::string& t :
+       {kva::KvaGameEvent::EXIT_GAME, kva::KvaGameEvent::READ_DATA, kva::KvaGameEvent::SAVE_DATA,
+        kva::KvaGameEvent::SHOW_TIPS, kva::KvaGameEvent::SHOW_SHARE_BUTTON, kva::KvaGameEvent::HIDE_SHARE_BUTTON})
     addEventListener(t, this, &StubHost::onEvent, true);
 }
 

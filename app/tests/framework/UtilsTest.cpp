@@ -16,8 +16,8 @@ TEST_F(UtilsTest, GetRandomBoundsAndRounding) {
     double min, max;
     std::set<double> allowed;
   };
-  for (const Case& c : {Case{3, 3, {3}}, Case{0.5, 2.5, {1, 2, 3}}, Case{-2.5, -0.5, {-2, -1, 0}},
-                        Case{3, 1, {1, 2, 3}}}) {
+  for (const Case& c :
+       {Case{3, 3, {3}}, Case{0.5, 2.5, {1, 2, 3}}, Case{-2.5, -0.5, {-2, -1, 0}}, Case{3, 1, {1, 2, 3}}}) {
     std::set<double> seen;
     for (int i = 0; i < 400; ++i) {
       double r = MyMaths::getRandom(c.min, c.max, true);
@@ -269,7 +269,12 @@ TEST_F(UtilsTest, QuakeShakesThenRestsAndCallsBack) {
     auto q = rt::make<utils::Quake>(target.get());
     int ended = -1, frame = 0;
     rt::ValueList got;
-    q->startQuake(c.amp, c.time, [&](const rt::ValueList& args) { ended = frame; got = args; }, {rt::Value("a")});
+    q->startQuake(c.amp, c.time,
+                  [&](const rt::ValueList& args) {
+                    ended = frame;
+                    got = args;
+                  },
+                  {rt::Value("a")});
     int offsets = 0;
     for (frame = 1; frame <= 20 && ended < 0; ++frame) {
       frames(1);

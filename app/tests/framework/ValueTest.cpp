@@ -9,10 +9,9 @@ TEST(ValueTest, SetMeansNeitherNoneFalseZeroNorEmptyText) {
     Value v;
     bool set;
   };
-  for (const Case& c : {Case{Value(), false}, Case{Value(false), false}, Case{Value(0), false},
-                        Case{Value(0.0), false}, Case{Value(""), false}, Case{Value(true), true},
-                        Case{Value(-1), true}, Case{Value(0.5), true}, Case{Value("0"), true},
-                        Case{Value::list(), true}, Case{Value::map(), true},
+  for (const Case& c : {Case{Value(), false}, Case{Value(false), false}, Case{Value(0), false}, Case{Value(0.0), false},
+                        Case{Value(""), false}, Case{Value(true), true}, Case{Value(-1), true}, Case{Value(0.5), true},
+                        Case{Value("0"), true}, Case{Value::list(), true}, Case{Value::map(), true},
                         Case{Value(static_cast<rt::Object*>(nullptr)), false}}) {
     EXPECT_EQ(c.v.isSet(), c.set) << c.v.toText();
   }

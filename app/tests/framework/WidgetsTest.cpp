@@ -41,13 +41,11 @@ TEST_F(WidgetsTest, ScoreDigitsFramesAndAlignment) {
     std::vector<int> frames;
     std::vector<double> xs;
   };
-  for (const Case& c : {Case{123, 0, "align_center", {1, 2, 3}, {-25, 0, 25}},
-                        Case{123, 0, "align_right", {1, 2, 3}, {-50, -25, 0}},
-                        Case{123, 0, "align_left", {1, 2, 3}, {0, 25, 50}},
-                        Case{-5, 3, "align_left", {12, 10, 10, 5}, {0, 25, 50, 75}},
-                        Case{7, 2, "align_left", {10, 7}, {0, 25}},
-                        Case{-12, 3, "align_left", {12, 1, 2}, {0, 25, 50}},
-                        Case{0, 0, "align_center", {10}, {0}}}) {
+  for (const Case& c :
+       {Case{123, 0, "align_center", {1, 2, 3}, {-25, 0, 25}}, Case{123, 0, "align_right", {1, 2, 3}, {-50, -25, 0}},
+        Case{123, 0, "align_left", {1, 2, 3}, {0, 25, 50}}, Case{-5, 3, "align_left", {12, 10, 10, 5}, {0, 25, 50, 75}},
+        Case{7, 2, "align_left", {10, 7}, {0, 25}}, Case{-12, 3, "align_left", {12, 1, 2}, {0, 25, 50}},
+        Case{0, 0, "align_center", {10}, {0}}}) {
     s->align = c.align;
     s->setScore(c.v, c.len);
     EXPECT_EQ(frameList(*s), c.frames) << c.v;

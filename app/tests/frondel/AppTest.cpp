@@ -41,7 +41,8 @@ constexpr int FRONDEL_ID = 1;
 class AppTest : public testkit::AppFixture {
  protected:
   AppTest()
-      : AppFixture("frondel", {{"frd.scene_cover", "arithcover"}, {"frd.scene_game", "frondel"}}, &GameSingleton::exists) {}
+      : AppFixture("frondel", {{"frd.scene_cover", "arithcover"}, {"frd.scene_game", "frondel"}},
+                   &GameSingleton::exists) {}
   SceneGame* play() const { return playScene(); }
   Player player() {
     return Player(host->stage(), [this](int n) { frames(n); });
@@ -165,8 +166,8 @@ TEST_F(AppTest, TheLensStaysUnderTheFingerAndTheTimerReadsWhereverTheLensIs) {
   rt::DisplayObject* timer = s->timer->content.get();
   const rt::Point home = *s->magnifier->initPoint;
   auto onStage = [&] { return lens->content->parent()->localToGlobal(lens->position()); };
-  const rt::Point points[] = {{630, 300}, {700, 382}, {850, 382}, {1000, 420}, {850, 200}, {1020, 760},
-                              {4, 4},     {640, 560}, {990, 700}, {512, 384}};
+  const rt::Point points[] = {{630, 300},  {700, 382}, {850, 382}, {1000, 420}, {850, 200},
+                              {1020, 760}, {4, 4},     {640, 560}, {990, 700},  {512, 384}};
   rt::Point at = onStage();
   host->press(at.x, at.y);
   for (rt::Point p : points) {
@@ -197,12 +198,11 @@ TEST_F(AppTest, TheLensStaysUnderTheFingerAndTheTimerReadsWhereverTheLensIs) {
 // The flying score in the play scene, or null.
 framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
   for (auto& child : s->content->children())
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(framework::display::ui::UIGameBase::selfOf(child.get())))
+    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
+            framework::display::ui::UIGameBase::selfOf(child.get())))
       return f;
   return nullptr;
 }
-
-
 
 // Every answer's score label rises from the lens while the answer's mark shows
 // at the frame's centre. Wherever the lens reads (on the centre, just below it
@@ -216,9 +216,9 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
     bool right;
     bool atLens;  // far enough from the mark for the label to start at the lens centre
   };
-  const Case cases[] = {{{0, 0}, false, false},     {{0, 40}, false, false},     {{-70, 10}, false, false},
-                        {{90, -60}, false, false},  {{20, -110}, false, false},  {{-200, 150}, false, true},
-                        {{0, 0}, true, false},      {{30, 60}, true, false},     {{210, -150}, true, true}};
+  const Case cases[] = {{{0, 0}, false, false},    {{0, 40}, false, false},    {{-70, 10}, false, false},
+                        {{90, -60}, false, false}, {{20, -110}, false, false}, {{-200, 150}, false, true},
+                        {{0, 0}, true, false},     {{30, 60}, true, false},    {{210, -150}, true, true}};
   toPlay(3);
   Player p = player();
   for (const Case& c : cases) {
@@ -255,9 +255,11 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
     int looked = 0;
     for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
       rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-      rt::Rectangle m = testkit::answerMark() ? testkit::shownBox(host->stage(), *testkit::answerMark()->content) : rt::Rectangle{};
+      rt::Rectangle m =
+          testkit::answerMark() ? testkit::shownBox(host->stage(), *testkit::answerMark()->content) : rt::Rectangle{};
       EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
-                                    << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x " << m.height;
+                                    << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x "
+                                    << m.height;
       if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
         ++looked;
         EXPECT_GE(testkit::digitContrast(*host, *label), 3.0) << "at " << ms << " ms";

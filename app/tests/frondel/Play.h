@@ -17,9 +17,7 @@ using games::frondel::GameSingleton;
 using games::frondel::SceneGame;
 using games::frondel::WordItem;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // A number of the copy with the right answer, or with a wrong one; null when none.
 inline WordItem* findNumber(SceneGame* s, bool right) {

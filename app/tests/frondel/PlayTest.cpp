@@ -30,7 +30,9 @@ class PlayTest : public FrondelTest {
   SceneGame* play() { return playScene(); }
   display::box::BoxBase* box() { return manager::BoxManager::I()->box(); }
   template <class T>
-  T* boxOf() { return dynamic_cast<T*>(box()); }
+  T* boxOf() {
+    return dynamic_cast<T*>(box());
+  }
   Player player() {
     return Player(stage(), [this](int n) { frames(n); });
   }
@@ -95,7 +97,8 @@ class PlayTest : public FrondelTest {
   // The newest fly-up label's value in the scene, or 0.
   int lastFlyUp() {
     for (int i = play()->content->numChildren() - 1; i >= 0; --i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+      if (auto* f =
+              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
         return static_cast<int>(f->data().toInt());
     return 0;
   }
@@ -308,9 +311,9 @@ TEST_F(PlayTest, TheReadingRadiusIsBelowFiftyPictureUnits) {
   struct Row {
     rt::Point p;
     int reads;  // index, or -1
-  } rows[] = {{{150, 200}, 0}, {{180, 200}, 0}, {{150, 249.9}, 0}, {{150, 250}, -1}, {{100, 200}, -1},
-              {{199.9, 200}, 0}, {{200, 200}, -1}, {{200.1, 200}, 1}, {{450, 200}, -1}, {{450, 149.9}, 2},
-              {{480, 130}, 2}, {{30, 30}, -1}};
+  } rows[] = {{{150, 200}, 0},  {{180, 200}, 0},   {{150, 249.9}, 0}, {{150, 250}, -1},
+              {{100, 200}, -1}, {{199.9, 200}, 0}, {{200, 200}, -1},  {{200.1, 200}, 1},
+              {{450, 200}, -1}, {{450, 149.9}, 2}, {{480, 130}, 2},   {{30, 30}, -1}};
   for (auto& r : rows) {
     WordItem* want = r.reads < 0 ? nullptr : items[static_cast<std::size_t>(r.reads)].get();
     EXPECT_EQ(s->numberAt(r.p), want) << r.p.x << ", " << r.p.y;

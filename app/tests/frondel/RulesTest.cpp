@@ -97,8 +97,8 @@ TEST_F(RulesTest, NumberPlacementAlwaysEndsInsideTheMarginsAndKeepsItsSpacing) {
   struct Row {
     double w, h;
     bool roomy;  // room enough that any three numbers leave a place for the fourth
-  } rows[] = {{600, 450, true}, {400, 300, true}, {300, 300, true},
-              {250, 200, false}, {200, 200, false}, {150, 150, false}, {80, 60, false}};
+  } rows[] = {{600, 450, true},  {400, 300, true},  {300, 300, true}, {250, 200, false},
+              {200, 200, false}, {150, 150, false}, {80, 60, false}};
   for (auto& r : rows)
     for (unsigned seed = 1; seed <= 300; ++seed) {
       std::mt19937 rng(seed);
@@ -211,7 +211,9 @@ TEST_F(RulesTest, ANumberDrawsItsDigitsCentredOnItsOrigin) {
     int v;
     std::vector<int> frames;
     std::vector<double> xs;
-  } rows[] = {{7, {7}, {0}}, {40, {4, 10}, {-9.5, 9.5}}, {205, {2, 10, 5}, {-19, 0, 19}},
+  } rows[] = {{7, {7}, {0}},
+              {40, {4, 10}, {-9.5, 9.5}},
+              {205, {2, 10, 5}, {-19, 0, 19}},
               {1998, {1, 9, 9, 8}, {-28.5, -9.5, 9.5, 28.5}}};
   for (auto& r : rows) {
     auto item = utils::create<WordItem>();

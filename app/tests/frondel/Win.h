@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "framework/manager/BoxManager.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxWin.h"
-#include "Play.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/HostTaps.h"

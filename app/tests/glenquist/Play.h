@@ -17,9 +17,7 @@ using games::glenquist::CardEn;
 using games::glenquist::GameSingleton;
 using games::glenquist::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The card on the board carrying the asked word, or null.
 inline CardCn* rightCard(const SceneGame* s) {

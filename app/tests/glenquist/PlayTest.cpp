@@ -170,14 +170,16 @@ TEST_F(PlayTest, ARightCardLandsScoresAndTheNextWordComesAWrongOneFliesBack) {
   struct Case {
     bool right;
     int scoreBefore, scoreAfter, label;
-  } cases[] = {{true, 0, 100, 100}, {false, 100, 50, -50}, {false, 30, 0, -50}, {false, 0, 0, -50}, {true, 0, 100, 100}};
+  } cases[] = {
+      {true, 0, 100, 100}, {false, 100, 50, -50}, {false, 30, 0, -50}, {false, 0, 0, -50}, {true, 0, 100, 100}};
   for (auto& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.right ? "right" : "wrong") << " from " << c.scoreBefore);
     g.gameScore = c.scoreBefore;
     CardEn* en = s->current();
     CardCn* card = c.right ? rightCard(s) : wrongCard(s);
     ASSERT_NE(card, nullptr);
-    int row = static_cast<int>(std::find(s->cnCards.begin(), s->cnCards.end(), rt::Ref<CardCn>(card)) - s->cnCards.begin());
+    int row =
+        static_cast<int>(std::find(s->cnCards.begin(), s->cnCards.end(), rt::Ref<CardCn>(card)) - s->cnCards.begin());
     int step = s->step;
     int rights = count("glq.s_right"), wrongs = count("glq.s_wrong");
     tapObject(card->content.get());

@@ -22,7 +22,8 @@ constexpr int GORRIMAY_ID = 10;
 class AppTest : public testkit::AppFixture {
  protected:
   AppTest()
-      : AppFixture("gorrimay", {{"wk.holder", "wordkit"}, {"grm.scene_game", "gorrimay"}}, &GameSingleton::exists, 29) {}
+      : AppFixture("gorrimay", {{"wk.holder", "wordkit"}, {"grm.scene_game", "gorrimay"}}, &GameSingleton::exists, 29) {
+  }
   games::gorrimay::SceneEnd* end() const { return dynamic_cast<games::gorrimay::SceneEnd*>(scene()); }
   games::gorrimay::SceneCover* cover() const { return dynamic_cast<games::gorrimay::SceneCover*>(scene()); }
   Player player() {

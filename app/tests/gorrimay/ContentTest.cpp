@@ -32,21 +32,23 @@ const fs::path kCizu = fs::path(KELVARA_SOURCE_ROOT) / "lib2" / "que" / "cizu";
 // Each character's reading, written down from the dictionary, independently of the units.
 const std::map<std::string, std::string>& readings() {
   static const std::map<std::string, std::string> m = {
-      {"晨", "chén"}, {"绒", "róng"}, {"球", "qiú"}, {"服", "fú"}, {"汉", "hàn"}, {"艳", "yàn"}, {"影", "yǐng"},
-      {"孔", "kǒng"}, {"装", "zhuāng"}, {"扮", "bàn"}, {"读", "dú"}, {"静", "jìng"}, {"荒", "huāng"}, {"野", "yě"},
-      {"笑", "xiào"}, {"舞", "wǔ"}, {"寒", "hán"}, {"斜", "xié"}, {"枫", "fēng"}, {"织", "zhī"}, {"铺", "pū"},
-      {"泥", "ní"}, {"晴", "qíng"}, {"朗", "lǎng"}, {"排", "pái"}, {"列", "liè"}, {"棕", "zōng"}, {"踩", "cǎi"},
-      {"颜", "yán"}, {"料", "liào"}, {"扇", "shàn"}, {"票", "piào"}, {"邮", "yóu"}, {"争", "zhēng"}, {"香", "xiāng"},
-      {"甜", "tián"}, {"梨", "lí"}, {"爽", "shuǎng"}, {"叶", "yè"}, {"秋", "qiū"}, {"火", "huǒ"}, {"柴", "chái"},
-      {"暖", "nuǎn"}, {"烧", "shāo"}, {"墙", "qiáng"}, {"桌", "zhuō"}, {"种", "zhǒng"}, {"椅", "yǐ"}, {"木", "mù"},
-      {"板", "bǎn"}, {"牛", "niú"}, {"救", "jiù"}, {"命", "mìng"}, {"旅", "lǚ"}, {"肚", "dù"}, {"嘴", "zuǐ"},
-      {"奶", "nǎi"}, {"酪", "lào"}, {"块", "kuài"}, {"队", "duì"}, {"屋", "wū"}, {"倒", "dǎo"}, {"壁", "bì"},
-      {"洞", "dòng"}, {"猫", "māo"}, {"孵", "fū"}, {"窗", "chuāng"}, {"蜘", "zhī"}, {"胡", "hú"}, {"萝", "luó"},
-      {"须", "xū"}, {"刮", "guā"}, {"鼠", "shǔ"}, {"饭", "fàn"}, {"厚", "hòu"}, {"晒", "shài"}, {"狗", "gǒu"},
-      {"叫", "jiào"}, {"狸", "lí"}, {"呆", "dāi"}, {"搭", "dā"}, {"船", "chuán"}, {"鸟", "niǎo"}, {"父", "fù"},
-      {"翠", "cuì"}, {"鲜", "xiān"}, {"鱼", "yú"}, {"吞", "tūn"}, {"亲", "qīn"}, {"沉", "chén"}, {"捕", "bǔ"},
-      {"草", "cǎo"}, {"蒲", "pú"}, {"英", "yīng"}, {"脸", "liǎn"}, {"钓", "diào"}, {"喜", "xǐ"}, {"欢", "huān"},
-      {"朵", "duǒ"}, {"掌", "zhǎng"},
+      {"晨", "chén"},   {"绒", "róng"},   {"球", "qiú"},    {"服", "fú"},    {"汉", "hàn"},   {"艳", "yàn"},
+      {"影", "yǐng"},   {"孔", "kǒng"},   {"装", "zhuāng"}, {"扮", "bàn"},   {"读", "dú"},    {"静", "jìng"},
+      {"荒", "huāng"},  {"野", "yě"},     {"笑", "xiào"},   {"舞", "wǔ"},    {"寒", "hán"},   {"斜", "xié"},
+      {"枫", "fēng"},   {"织", "zhī"},    {"铺", "pū"},     {"泥", "ní"},    {"晴", "qíng"},  {"朗", "lǎng"},
+      {"排", "pái"},    {"列", "liè"},    {"棕", "zōng"},   {"踩", "cǎi"},   {"颜", "yán"},   {"料", "liào"},
+      {"扇", "shàn"},   {"票", "piào"},   {"邮", "yóu"},    {"争", "zhēng"}, {"香", "xiāng"}, {"甜", "tián"},
+      {"梨", "lí"},     {"爽", "shuǎng"}, {"叶", "yè"},     {"秋", "qiū"},   {"火", "huǒ"},   {"柴", "chái"},
+      {"暖", "nuǎn"},   {"烧", "shāo"},   {"墙", "qiáng"},  {"桌", "zhuō"},  {"种", "zhǒng"}, {"椅", "yǐ"},
+      {"木", "mù"},     {"板", "bǎn"},    {"牛", "niú"},    {"救", "jiù"},   {"命", "mìng"},  {"旅", "lǚ"},
+      {"肚", "dù"},     {"嘴", "zuǐ"},    {"奶", "nǎi"},    {"酪", "lào"},   {"块", "kuài"},  {"队", "duì"},
+      {"屋", "wū"},     {"倒", "dǎo"},    {"壁", "bì"},     {"洞", "dòng"},  {"猫", "māo"},   {"孵", "fū"},
+      {"窗", "chuāng"}, {"蜘", "zhī"},    {"胡", "hú"},     {"萝", "luó"},   {"须", "xū"},    {"刮", "guā"},
+      {"鼠", "shǔ"},    {"饭", "fàn"},    {"厚", "hòu"},    {"晒", "shài"},  {"狗", "gǒu"},   {"叫", "jiào"},
+      {"狸", "lí"},     {"呆", "dāi"},    {"搭", "dā"},     {"船", "chuán"}, {"鸟", "niǎo"},  {"父", "fù"},
+      {"翠", "cuì"},    {"鲜", "xiān"},   {"鱼", "yú"},     {"吞", "tūn"},   {"亲", "qīn"},   {"沉", "chén"},
+      {"捕", "bǔ"},     {"草", "cǎo"},    {"蒲", "pú"},     {"英", "yīng"},  {"脸", "liǎn"},  {"钓", "diào"},
+      {"喜", "xǐ"},     {"欢", "huān"},   {"朵", "duǒ"},    {"掌", "zhǎng"},
   };
   return m;
 }
@@ -55,9 +57,9 @@ const std::map<std::string, std::string>& readings() {
 std::string numbered(const std::string& marked) {
   static const std::map<std::string, std::pair<char, int>> marks = [] {
     std::map<std::string, std::pair<char, int>> m;
-    const std::pair<char, std::vector<std::string>> rows[] = {
-        {'a', {"ā", "á", "ǎ", "à"}}, {'e', {"ē", "é", "ě", "è"}}, {'i', {"ī", "í", "ǐ", "ì"}},
-        {'o', {"ō", "ó", "ǒ", "ò"}}, {'u', {"ū", "ú", "ǔ", "ù"}}, {'v', {"ǖ", "ǘ", "ǚ", "ǜ"}}};
+    const std::pair<char, std::vector<std::string>> rows[] = {{'a', {"ā", "á", "ǎ", "à"}}, {'e', {"ē", "é", "ě", "è"}},
+                                                              {'i', {"ī", "í", "ǐ", "ì"}}, {'o', {"ō", "ó", "ǒ", "ò"}},
+                                                              {'u', {"ū", "ú", "ǔ", "ù"}}, {'v', {"ǖ", "ǘ", "ǚ", "ǜ"}}};
     for (auto& [base, list] : rows)
       for (int t = 0; t < 4; ++t) m[list[static_cast<std::size_t>(t)]] = {base, t + 1};
     m["ü"] = {'v', 5};
@@ -135,7 +137,7 @@ TEST(ContentTest, ShippedUnitsAreFiveGroupsOfFourCharacters) {
 }
 
 TEST(ContentTest, EveryPinyinShownIsTheCharactersAndItsRecordingSaysIt) {
-  static const std::set<std::string> initials = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j",
+  static const std::set<std::string> initials = {"b", "p", "m",  "f",  "d",  "t", "n", "l", "g", "k", "h", "j",
                                                  "q", "x", "zh", "ch", "sh", "r", "z", "c", "s", "y", "w"};
   int records = 0;
   for (const fs::path& u : units()) {

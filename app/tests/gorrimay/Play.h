@@ -19,9 +19,7 @@ using games::gorrimay::Pig;
 using games::gorrimay::SceneGame;
 using games::gorrimay::Wing;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The text a pig wants on a wing of kind.
 inline const std::string& wants(const Pig& p, int kind) { return kind == 2 ? p.wordVO->yun : p.wordVO->sheng; }

@@ -27,7 +27,7 @@ class PlayTest : public GorrimayTest {
     for (int i = 0; i < 10 && !playScene(); ++i) frames(1);
     ASSERT_NE(playScene(), nullptr);
     EXPECT_FALSE(manager::GameManager::I()->canClick);
-    EXPECT_EQ(count("grm.s_bg"), 1);  // heard during the count-in
+    EXPECT_EQ(count("grm.s_bg"), 1);             // heard during the count-in
     EXPECT_EQ(playScene()->pigList.size(), 4u);  // level 1 stands during the count-in
     for (int i = 0; i < 200 && !playScene()->playing(); ++i) frames(1);
     ASSERT_TRUE(playScene()->playing());

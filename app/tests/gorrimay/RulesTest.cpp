@@ -170,13 +170,15 @@ TEST_F(RulesTest, EachDropScoresAndSoundsAsItLands) {
     rt::Point to = p ? p->position() : rt::Point{512, 480};
     int flights = 0;
     for (int i = 0; i < s->content->numChildren(); ++i)
-      flights += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) != nullptr;
+      flights += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) !=
+                 nullptr;
     audio.clearLog();
     pl.drag(*w, to);
     EXPECT_EQ(GameSingleton::I()->gameScore, r.score);
     int after = 0;
     for (int i = 0; i < s->content->numChildren(); ++i)
-      after += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) != nullptr;
+      after += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) !=
+               nullptr;
     if (r.flight) {
       EXPECT_EQ(after, flights + 1);
       EXPECT_EQ(lastFlight(), r.flight);

@@ -24,8 +24,8 @@ using namespace framework;
 
 // Records of one group, group number n, as the library writes them.
 std::string group(int n, int records) {
-  static const char* rows[] = {"b-à|爸|ba4.mp3", "m-ā|妈|ma1.mp3", "d-ì|弟|di4.mp3", "m-èi|妹|mei4.mp3",
-                               "g-ē|哥|ge1.mp3", "j-iě|姐|jie3.mp3"};
+  static const char* rows[] = {"b-à|爸|ba4.mp3",   "m-ā|妈|ma1.mp3", "d-ì|弟|di4.mp3",
+                               "m-èi|妹|mei4.mp3", "g-ē|哥|ge1.mp3", "j-iě|姐|jie3.mp3"};
   std::string out;
   for (int i = 0; i < records; ++i) out += "[$]" + std::to_string(n) + "|" + rows[i % 6] + "\r\n";
   return out;
@@ -63,12 +63,14 @@ TEST_F(UnitFaultsTest, OnlyTheValidGroupsArePlayed) {
     int levels;
   } cases[] = {
       // Groups parted by "|.mp3" lines read as a group of 4 and one of 16.
-      {"\"|.mp3\" lines", group(1, 4) + "\r\n" + group(2, 4) + "|.mp3\r\n" + group(3, 4) + "|.mp3\r\n" + group(4, 4) +
-                              "|.mp3\r\n" + group(5, 4),
+      {"\"|.mp3\" lines",
+       group(1, 4) + "\r\n" + group(2, 4) + "|.mp3\r\n" + group(3, 4) + "|.mp3\r\n" + group(4, 4) + "|.mp3\r\n" +
+           group(5, 4),
        1},
       {"a group of five among groups of four", group(1, 4) + "\r\n" + group(2, 5) + "\r\n" + group(3, 3) + "\r\n", 2},
-      {"six groups", group(1, 1) + "\r\n" + group(2, 2) + "\r\n" + group(3, 3) + "\r\n" + group(4, 4) + "\r\n" +
-                         group(5, 4) + "\r\n" + group(6, 4),
+      {"six groups",
+       group(1, 1) + "\r\n" + group(2, 2) + "\r\n" + group(3, 3) + "\r\n" + group(4, 4) + "\r\n" + group(5, 4) +
+           "\r\n" + group(6, 4),
        5},
   };
   for (auto& c : cases) {

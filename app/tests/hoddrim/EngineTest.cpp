@@ -41,7 +41,9 @@ class EngineTest : public HoddrimTest {
   bool gate() { return GameManager::I()->canClick; }
   bool quiet() { return !play()->pending() && !DiceGameManager::I()->pending(); }
   // Until a person may throw; false when the race ended first.
-  bool toPersonTurn(int limit = 24 * 60) { return until([&] { return gate() || !play() || play()->won(); }, limit) && gate(); }
+  bool toPersonTurn(int limit = 24 * 60) {
+    return until([&] { return gate() || !play() || play()->won(); }, limit) && gate();
+  }
   // A person's throw of n, as the dice button makes it.
   void throwDie(int n) {
     ASSERT_TRUE(gate());
@@ -147,7 +149,7 @@ TEST_F(EngineTest, EventCellsPlayTheirCutSceneThenMoveOrWait) {
   const EventCase cases[] = {
       {NodeVO::TYPE_GO, 0, 4, 7, 0},    {NodeVO::TYPE_BACK, 10, 2, 10, 0}, {NodeVO::TYPE_STOP, 0, 5, 5, 1},
       {NodeVO::TYPE_BACK, 0, 1, 0, 0},  // back to the start, which is plain
-      {NodeVO::TYPE_BACK6, 3, 2, 0, 0}, {NodeVO::TYPE_GO6, 20, 6, 32, 0}, {NodeVO::TYPE_STOP3, 7, 1, 8, 3},
+      {NodeVO::TYPE_BACK6, 3, 2, 0, 0}, {NodeVO::TYPE_GO6, 20, 6, 32, 0},  {NodeVO::TYPE_STOP3, 7, 1, 8, 3},
   };
   for (const EventCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
@@ -256,8 +258,13 @@ TEST_F(EngineTest, AnUnknownLandingEndsTheTurnAsOnAPlainCell) {
 }
 
 TEST_F(EngineTest, TheBackButtonsAnswerOnlyAtTheStartOfAPersonsTurn) {
-  race(2, {{3, PC}, {1, P}}, {{1, NodeVO::TYPE_GO}, {2, NodeVO::TYPE_GO}, {3, NodeVO::TYPE_GO}, {4, NodeVO::TYPE_GO},
-                                {5, NodeVO::TYPE_GO}, {6, NodeVO::TYPE_GO}});
+  race(2, {{3, PC}, {1, P}},
+       {{1, NodeVO::TYPE_GO},
+        {2, NodeVO::TYPE_GO},
+        {3, NodeVO::TYPE_GO},
+        {4, NodeVO::TYPE_GO},
+        {5, NodeVO::TYPE_GO},
+        {6, NodeVO::TYPE_GO}});
   auto& gameBack = framework::manager::GameBoxManager::I()->gameBox->back_btn;
   // The count-in, the computer's wait, its throw, its walk and its cut-scene.
   std::vector<std::string> moments;
@@ -301,8 +308,13 @@ TEST_F(EngineTest, EndingTheEngineCancelsItsPendingCall) {
 }
 
 TEST_F(EngineTest, LeavingTheGameMidWaitRunsNothingOfItLater) {
-  race(1, {{1, PC}, {2, PC}}, {{1, NodeVO::TYPE_STOP}, {2, NodeVO::TYPE_STOP}, {3, NodeVO::TYPE_STOP},
-                                 {4, NodeVO::TYPE_STOP}, {5, NodeVO::TYPE_STOP}, {6, NodeVO::TYPE_STOP}});
+  race(1, {{1, PC}, {2, PC}},
+       {{1, NodeVO::TYPE_STOP},
+        {2, NodeVO::TYPE_STOP},
+        {3, NodeVO::TYPE_STOP},
+        {4, NodeVO::TYPE_STOP},
+        {5, NodeVO::TYPE_STOP},
+        {6, NodeVO::TYPE_STOP}});
   ASSERT_TRUE(until([&] { return DiceGameManager::I()->pending(); }, 24 * 20));
   journal.reset();
   host->end();
@@ -324,10 +336,13 @@ TEST_F(EngineTest, ASeededRaceOfSevenComputersRunsToItsEnd) {
     startRace(board, seven, 100 + static_cast<std::uint64_t>(board));
     journal = std::make_unique<Journal>();
     int boxes = 0;
-    ASSERT_TRUE(until([&] {
-      boxes += dynamic_cast<box::BoxLottery*>(box()) != nullptr;
-      return dynamic_cast<box::BoxWin*>(box()) != nullptr;
-    }, 24 * 60 * 60)) << "turns: " << journal->of("turn").size();
+    ASSERT_TRUE(until(
+        [&] {
+          boxes += dynamic_cast<box::BoxLottery*>(box()) != nullptr;
+          return dynamic_cast<box::BoxWin*>(box()) != nullptr;
+        },
+        24 * 60 * 60))
+        << "turns: " << journal->of("turn").size();
     int last = static_cast<int>(road().size()) - 1;
     int winners = 0;
     for (int i = 0; i < 7; ++i) winners += piece(i)->step == last;

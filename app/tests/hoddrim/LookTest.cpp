@@ -66,7 +66,8 @@ TEST_F(LookTest, TheQuestionBox) {
   std::stable_partition(list.begin(), list.end(), [](auto& q) { return !q->img.empty(); });
   GameVO::I()->playerList.push_back(rt::make<PlayerVO>(1, PlayerVO::TYPE_PLAYER));
   manager::DiceGameManager::I()->step = 0;
-  framework::manager::GameController::I()->showBox<question::BoxQuestion>(rt::Value(rt::Callback([](const rt::Value&) {})));
+  framework::manager::GameController::I()->showBox<question::BoxQuestion>(
+      rt::Value(rt::Callback([](const rt::Value&) {})));
   auto* box = dynamic_cast<question::BoxQuestion*>(framework::manager::BoxManager::I()->box());
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(until([&] { return box->item->answersShown(); }));

@@ -136,7 +136,8 @@ TEST_F(LookupTest, ARunThroughEveryScreenFindsEveryNamedChild) {
   GameVO::I()->mapVO->road[3]->type = vo::NodeVO::TYPE_QUESTION;
   ASSERT_TRUE(until([] { return GameManager::I()->canClick; }));
   manager::DiceGameManager::I()->playDice(3);
-  ASSERT_TRUE(until([&] { return box<question::BoxQuestion>() && box<question::BoxQuestion>()->item->answersShown(); }));
+  ASSERT_TRUE(
+      until([&] { return box<question::BoxQuestion>() && box<question::BoxQuestion>()->item->answersShown(); }));
   auto* q = box<question::BoxQuestion>();
   question::AnswerItem* wrong = nullptr;
   for (auto& a : q->item->itemList)

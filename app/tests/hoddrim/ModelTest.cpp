@@ -131,8 +131,7 @@ TEST_F(ModelTest, EventTableGivesKindCountCaptionAndClip) {
     EXPECT_EQ(GameSingleton::getMovieInfo(7, c.type).url, c.clip7) << c.type;
   }
   EXPECT_EQ(GameSingleton::getMovieInfo(4, 15), MovieVO("54", "乘坐热球，前进5步。", GO, 5));
-  for (int other : {0, 1, 5, 6, 10, 25, 101})
-    EXPECT_EQ(GameSingleton::getMovieInfo(3, other), MovieVO()) << other;
+  for (int other : {0, 1, 5, 6, 10, 25, 101}) EXPECT_EQ(GameSingleton::getMovieInfo(3, other), MovieVO()) << other;
 }
 
 TEST_F(ModelTest, TheEightyThreeClipsAreLinkedAndNoOtherNameIs) {
@@ -165,10 +164,14 @@ TEST_F(ModelTest, ParticipantChoiceNeedsAPersonAndTwoFigures) {
     int people, computers;
     const char* tip;
   };
-  const Case cases[] = {{0, 0, "请选择一个或以上玩家进行游戏"}, {0, 2, "请选择一个或以上玩家进行游戏"},
-                        {1, 0, "请选择两个或以上角色进行游戏"}, {1, 1, ""},
-                        {2, 0, ""},                             {3, 4, ""}};
-  for (const Case& c : cases) EXPECT_EQ(SceneSelectPlayer::check(c.people, c.computers), c.tip) << c.people << "+" << c.computers;
+  const Case cases[] = {{0, 0, "请选择一个或以上玩家进行游戏"},
+                        {0, 2, "请选择一个或以上玩家进行游戏"},
+                        {1, 0, "请选择两个或以上角色进行游戏"},
+                        {1, 1, ""},
+                        {2, 0, ""},
+                        {3, 4, ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SceneSelectPlayer::check(c.people, c.computers), c.tip) << c.people << "+" << c.computers;
 }
 
 TEST_F(ModelTest, QuestionsComeInListOrderThenInFreshShuffles) {

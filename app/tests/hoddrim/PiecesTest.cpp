@@ -78,7 +78,8 @@ TEST_F(PiecesTest, TheBoardLaysEveryCellOnItsGridAndThePiecesOnTheStart) {
     EXPECT_EQ(p->content->symbolName(), "hdm.player" + std::to_string(participant(i)->id));
     EXPECT_DOUBLE_EQ(p->scaleX(), 1.2);
   }
-  EXPECT_EQ(map->containerPlayer->getChildAt(2), participant(0)->player->content.get()) << "the first of the order on top";
+  EXPECT_EQ(map->containerPlayer->getChildAt(2), participant(0)->player->content.get())
+      << "the first of the order on top";
   // Restacking: a lower piece over a higher one, then the lifted one on top.
   participant(0)->player->setY(500);
   participant(1)->player->setY(100);
@@ -170,9 +171,10 @@ TEST_F(PiecesTest, FacingFollowsTheHeading) {
     double degrees;
     const std::string& facing;
   };
-  const Case cases[] = {{0, Player::DIR_RIGHT},   {45, Player::DIR_RIGHT},  {46, Player::DIR_DOWN}, {90, Player::DIR_DOWN},
-                        {135, Player::DIR_DOWN},  {136, Player::DIR_LEFT},  {180, Player::DIR_LEFT}, {-180, Player::DIR_LEFT},
-                        {-45, Player::DIR_RIGHT}, {-46, Player::DIR_UP},    {-135, Player::DIR_UP}, {-136, Player::DIR_LEFT}};
+  const Case cases[] = {{0, Player::DIR_RIGHT},  {45, Player::DIR_RIGHT},  {46, Player::DIR_DOWN},
+                        {90, Player::DIR_DOWN},  {135, Player::DIR_DOWN},  {136, Player::DIR_LEFT},
+                        {180, Player::DIR_LEFT}, {-180, Player::DIR_LEFT}, {-45, Player::DIR_RIGHT},
+                        {-46, Player::DIR_UP},   {-135, Player::DIR_UP},   {-136, Player::DIR_LEFT}};
   for (const Case& c : cases) EXPECT_EQ(Player::facingOf(c.degrees), c.facing) << c.degrees;
   lay(1, {3});
   rt::Ref<Player> p = participant(0)->player;
@@ -324,9 +326,9 @@ TEST_F(WheelTest, TheNeedleSettlesOnTheSectorAtOrAheadOfIt) {
     double angle, target;
     int type;
   };
-  const Case cases[] = {{170, 180, 18},     {-170, -6 * s, 19}, {0, 0, 11},           {180, 180, 18},
-                        {-180, -180, 18},   {179.9, 180, 18},   {-179.9, -6 * s, 19}, {3 * s, 3 * s, 14},
-                        {-2 * s, -2 * s, 23}, {1, s, 12},        {s / 2, s, 12},       {-s / 2 + 0.01, 0, 11}};
+  const Case cases[] = {{170, 180, 18},       {-170, -6 * s, 19}, {0, 0, 11},           {180, 180, 18},
+                        {-180, -180, 18},     {179.9, 180, 18},   {-179.9, -6 * s, 19}, {3 * s, 3 * s, 14},
+                        {-2 * s, -2 * s, 23}, {1, s, 12},         {s / 2, s, 12},       {-s / 2 + 0.01, 0, 11}};
   for (const Case& c : cases) {
     double t = box::BoxLottery::targetOf(c.angle);
     EXPECT_NEAR(t, c.target, 1e-9) << c.angle;

@@ -63,7 +63,8 @@ class QuestionTest : public HoddrimTest {
 TEST_F(QuestionTest, QuestionsAreParsedAndThoseWithoutARightAnswerRejected) {
   std::vector<std::string> rejected;
   auto qs = parseFile(UNIT_DIR + "FAULTS.xml", &rejected);
-  EXPECT_EQ(rejected, (std::vector<std::string>{"零号答案", "五号答案", "不是数字", "没有答案号", "答案是空的", "四个答案都空"}));
+  EXPECT_EQ(rejected,
+            (std::vector<std::string>{"零号答案", "五号答案", "不是数字", "没有答案号", "答案是空的", "四个答案都空"}));
   ASSERT_EQ(qs.size(), 3u);
   EXPECT_EQ(qs[0]->que, "第一行\n第二行[13]还在第二行");
   EXPECT_EQ(qs[0]->ansID, 3);
@@ -106,7 +107,8 @@ TEST_F(QuestionTest, TheSampleLibraryHoldsRightAnswersAndItsPictures) {
 }
 
 TEST_F(QuestionTest, TheFirstLoadReadsThreeUnitsOfTheTermALaterOneOne) {
-  const std::map<std::string, std::size_t> valid = {{"GOOD", 2}, {"FAULTS", 3}, {"PICS", 2}, {"NOTXML", 0}, {"MISSING", 0}};
+  const std::map<std::string, std::size_t> valid = {
+      {"GOOD", 2}, {"FAULTS", 3}, {"PICS", 2}, {"NOTXML", 0}, {"MISSING", 0}};
   auto expected = [&] {
     std::size_t n = 0;
     for (const std::string& url : QuestionLibMananger::I()->chosen()) {
@@ -138,10 +140,10 @@ TEST_F(QuestionTest, LoadsThatFindNoQuestionEndOnceInTheFailure) {
     BookVO book;
   };
   const Case cases[] = {
-      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 2}},   // a term without units
-      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 3}},   // every unit fails or has no question
-      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 4}},   // names that would leave their folder
-      {"app/tests/hoddrim/fixtures/que/", {9, 1, 1, 1}},   // positions not in the catalogue
+      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 2}},  // a term without units
+      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 3}},  // every unit fails or has no question
+      {"app/tests/hoddrim/fixtures/que/", {1, 1, 1, 4}},  // names that would leave their folder
+      {"app/tests/hoddrim/fixtures/que/", {9, 1, 1, 1}},  // positions not in the catalogue
       {"app/tests/hoddrim/fixtures/que/", {1, 1, 0, 1}},
       {"app/tests/hoddrim/fixtures/bad/", {1, 1, 1, 1}},   // a catalogue that is not XML
       {"app/tests/hoddrim/fixtures/none/", {1, 1, 1, 1}},  // no catalogue

@@ -36,15 +36,21 @@ class Journal {
     ids_.push_back(bus->addEventListener(GameSingleton::CHANGE_PLAYER, note("turn"), false, 100));
     ids_.push_back(bus->addEventListener(GameSingleton::END_DICE, note("throw"), false, 100));
     ids_.push_back(bus->addEventListener(GameSingleton::END_RUN, note("stop"), false, 100));
-    ids_.push_back(bus->addEventListener(framework::event::GameEvent::SHOW_EFFECT, [this](rt::Event& e) {
-      auto* vo = static_cast<framework::event::GameEvent&>(e).data.as<framework::event::vo::ShowEffectVO>();
-      if (vo && vo->effectName == framework::utils::classOf<games::hoddrim::display::EffectTips>())
-        entries.push_back({rt::getTimer(), "tip", 0, vo->data.isList() ? vo->data[1].toText() : vo->data.toText()});
-    }, false, 100));
-    ids_.push_back(bus->addEventListener(framework::event::GameEvent::SHOW_BOX, [this](rt::Event& e) {
-      auto* vo = static_cast<framework::event::GameEvent&>(e).data.as<framework::event::vo::ShowBoxVO>();
-      if (vo) entries.push_back({rt::getTimer(), "box", 0, vo->boxName.name});
-    }, false, 100));
+    ids_.push_back(bus->addEventListener(
+        framework::event::GameEvent::SHOW_EFFECT,
+        [this](rt::Event& e) {
+          auto* vo = static_cast<framework::event::GameEvent&>(e).data.as<framework::event::vo::ShowEffectVO>();
+          if (vo && vo->effectName == framework::utils::classOf<games::hoddrim::display::EffectTips>())
+            entries.push_back({rt::getTimer(), "tip", 0, vo->data.isList() ? vo->data[1].toText() : vo->data.toText()});
+        },
+        false, 100));
+    ids_.push_back(bus->addEventListener(
+        framework::event::GameEvent::SHOW_BOX,
+        [this](rt::Event& e) {
+          auto* vo = static_cast<framework::event::GameEvent&>(e).data.as<framework::event::vo::ShowBoxVO>();
+          if (vo) entries.push_back({rt::getTimer(), "box", 0, vo->boxName.name});
+        },
+        false, 100));
   }
   ~Journal() {
     if (auto* bus = framework::event::GameEventDispatcher::peek())

@@ -27,12 +27,15 @@ using framework::manager::SceneManager;
 class SetupTest : public HoddrimTest {
  protected:
   template <class T>
-  T* at() const { return dynamic_cast<T*>(SceneManager::I()->scene()); }
+  T* at() const {
+    return dynamic_cast<T*>(SceneManager::I()->scene());
+  }
   std::vector<display::EffectTips*> tipEffects() {
     std::vector<display::EffectTips*> out;
     auto* layer = framework::manager::EffectManager::I()->container.get();
     for (int i = 0; i < layer->numChildren(); ++i)
-      if (auto* t = dynamic_cast<display::EffectTips*>(framework::display::ui::UIGameBase::selfOf(layer->getChildAt(i))))
+      if (auto* t =
+              dynamic_cast<display::EffectTips*>(framework::display::ui::UIGameBase::selfOf(layer->getChildAt(i))))
         out.push_back(t);
     return out;
   }

@@ -52,15 +52,15 @@ TEST_P(DelayRules, SamplesAndDelay) {
   EXPECT_EQ(d.delay(), GetParam().delay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DelayRules, ::testing::Values(
-    DelayCase{{}, {}, 1000},
-    DelayCase{{49, 5001}, {}, 1000},
-    DelayCase{{50, 5000}, {50, 5000}, 1000},
-    DelayCase{{600, 700, 800, 900}, {600, 700, 800, 900}, 1000},
-    DelayCase{{600, 700, 800, 900, 1000}, {600, 700, 800, 900, 1000}, 800},
-    DelayCase{{601, 700, 800, 900, 1000}, {601, 700, 800, 900, 1000}, 800},
-    DelayCase{{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200},
-              {200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}, 700}));
+INSTANTIATE_TEST_SUITE_P(Table, DelayRules,
+                         ::testing::Values(DelayCase{{}, {}, 1000}, DelayCase{{49, 5001}, {}, 1000},
+                                           DelayCase{{50, 5000}, {50, 5000}, 1000},
+                                           DelayCase{{600, 700, 800, 900}, {600, 700, 800, 900}, 1000},
+                                           DelayCase{{600, 700, 800, 900, 1000}, {600, 700, 800, 900, 1000}, 800},
+                                           DelayCase{{601, 700, 800, 900, 1000}, {601, 700, 800, 900, 1000}, 800},
+                                           DelayCase{{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200},
+                                                     {200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200},
+                                                     700}));
 
 TEST_F(Delay, AListFromTheFileKeepsItsLengthEachSampleReplacingOne) {
   auto& d = DelayClickManager::I();

@@ -29,11 +29,13 @@ TEST_P(EntryTable, EachIdMakesItsBuiltInClass) {
   EXPECT_EQ(a->parent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, EntryTable, ::testing::Values(
-    EntryCase{1, "Kva_frondel"}, EntryCase{2, "Kva_vorpley"}, EntryCase{3, "Kva_wobbin"}, EntryCase{4, "Kva_zintar"},
-    EntryCase{5, "Kva_mizzard"}, EntryCase{6, "Kva_nubbick"}, EntryCase{7, "Kva_tamberly"}, EntryCase{8, "Kva_quillop"},
-    EntryCase{9, "Kva_glenquist"}, EntryCase{10, "Kva_gorrimay"}, EntryCase{11, "Kva_hoddrim"},
-    EntryCase{12, "Kva_skarnow"}, EntryCase{13, "Kva_plinket"}, EntryCase{0, nullptr}, EntryCase{14, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Ids, EntryTable,
+    ::testing::Values(EntryCase{1, "Kva_frondel"}, EntryCase{2, "Kva_vorpley"}, EntryCase{3, "Kva_wobbin"},
+                      EntryCase{4, "Kva_zintar"}, EntryCase{5, "Kva_mizzard"}, EntryCase{6, "Kva_nubbick"},
+                      EntryCase{7, "Kva_tamberly"}, EntryCase{8, "Kva_quillop"}, EntryCase{9, "Kva_glenquist"},
+                      EntryCase{10, "Kva_gorrimay"}, EntryCase{11, "Kva_hoddrim"}, EntryCase{12, "Kva_skarnow"},
+                      EntryCase{13, "Kva_plinket"}, EntryCase{0, nullptr}, EntryCase{14, nullptr}));
 
 TEST(EntryTableTypes, AnotherGameTypeHasNoEntryClass) {
   EXPECT_EQ(LoadGameManager::I().entryClass(1, 12), nullptr);

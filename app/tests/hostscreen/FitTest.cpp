@@ -26,13 +26,13 @@ TEST_P(Fit, ScaleBandsAndMask) {
   EXPECT_NEAR(f.height, c.h, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenClasses, Fit, ::testing::Values(
-    FitCase{1024, 768, true, 0, 0, 1, 1, 1024, 768},
-    FitCase{1024, 768, false, 0, 0, 1, 1, 1024, 768},
-    FitCase{960, 640, true, 160.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-    FitCase{960, 640, false, 0, 0, 0.9375, 5.0 / 6, 960, 640},
-    FitCase{1136, 640, true, 424.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-    FitCase{1136, 640, false, 0, 0, 1.109375, 5.0 / 6, 1136, 640}));
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, Fit,
+                         ::testing::Values(FitCase{1024, 768, true, 0, 0, 1, 1, 1024, 768},
+                                           FitCase{1024, 768, false, 0, 0, 1, 1, 1024, 768},
+                                           FitCase{960, 640, true, 160.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
+                                           FitCase{960, 640, false, 0, 0, 0.9375, 5.0 / 6, 960, 640},
+                                           FitCase{1136, 640, true, 424.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
+                                           FitCase{1136, 640, false, 0, 0, 1.109375, 5.0 / 6, 1136, 640}));
 
 TEST(FitWide, AWiderGameIsCentredVertically) {
   GameFit f = GameFit::of(1024, 768, 2048, 768, true);

@@ -178,9 +178,11 @@ TEST_P(BadSaveAtStart, TheAppReachesTheMapAndPlays) {
   EXPECT_NE(game(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadSaveAtStart, ::testing::Values(
-    StartCase{"truncated", rt::codec::Base64::encode(std::string(R"({"gameData":["2_1_x"]})")).substr(0, 13)},
-    StartCase{"garbage", std::string("\x89PNG\r\n\x1a\n\x00\x00garbage", 17)}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSaveAtStart,
+    ::testing::Values(StartCase{"truncated",
+                                rt::codec::Base64::encode(std::string(R"({"gameData":["2_1_x"]})")).substr(0, 13)},
+                      StartCase{"garbage", std::string("\x89PNG\r\n\x1a\n\x00\x00garbage", 17)}));
 
 }  // namespace
 }  // namespace hosttest

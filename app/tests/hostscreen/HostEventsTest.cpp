@@ -4,9 +4,9 @@
 #include "HostApp.h"
 
 #include "kva/KvaGameEvent.h"
+#include "leaderboard/rankUI/RankManager.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Json.h"
-#include "leaderboard/rankUI/RankManager.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/com/manager/EffectManager.h"
@@ -81,10 +81,10 @@ TEST_P(ShareScores, UploadAndText) {
   EXPECT_EQ(shares(), std::vector<std::string>{text});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShareScores, ::testing::Values(
-    ScoreCase{57, true, "嘿嘿，我在《Kelvara-{1}》中获得57分，谁比我厉害呢？"},
-    ScoreCase{0, false, "嘿嘿，我在《Kelvara-{1}》中获得0分，谁比我厉害呢？"},
-    ScoreCase{-1, false, "嘿嘿，我在《Kelvara-{1}》中获得了胜利，无人能及！"}));
+INSTANTIATE_TEST_SUITE_P(Table, ShareScores,
+                         ::testing::Values(ScoreCase{57, true, "嘿嘿，我在《Kelvara-{1}》中获得57分，谁比我厉害呢？"},
+                                           ScoreCase{0, false, "嘿嘿，我在《Kelvara-{1}》中获得0分，谁比我厉害呢？"},
+                                           ScoreCase{-1, false, "嘿嘿，我在《Kelvara-{1}》中获得了胜利，无人能及！"}));
 
 TEST_F(HostEvents, AHideWithinTheDelayCancelsTheOverlay) {
   launch();
@@ -209,24 +209,20 @@ TEST_P(DeveloperUrl, OnlyAnHttpAddressIsAdded) {
   EXPECT_EQ(added, GetParam().added) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DeveloperUrl, ::testing::Values(
-    UrlCase{"https://apps.example.com/dev/kelvara", true},
-    UrlCase{"http://example.com", true},
-    UrlCase{"null", false},
-    UrlCase{"javascript:alert(1)", false},
-    UrlCase{"https://example.com/a b", false},
-    UrlCase{"https://example.com/\nsecond line", false},
-    UrlCase{"https://example.com/" + std::string(300, 'x'), false},
-    UrlCase{"http://", false},
-    UrlCase{"https:///path", false},
-    UrlCase{"https://:80/", false},
-    UrlCase{"https://example.com:8080/dev?id=7#top", true},
-    UrlCase{"https://example.com/\u5E94\u7528", true},                  // 应用: text is fine
-    UrlCase{"https://example.com/\u202Egnp.exe", false},                // a right-to-left override
-    UrlCase{"https://exa\u200Bmple.com/", false},                       // a zero-width space
-    UrlCase{"https://example.com/\u2066x\u2069", false},               // bidirectional isolates
-    UrlCase{"https://example.com/\xC2\x85", false},                     // a C1 control
-    UrlCase{"https://example.com/\xFF", false}),                        // no UTF-8
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeveloperUrl,
+    ::testing::Values(UrlCase{"https://apps.example.com/dev/kelvara", true}, UrlCase{"http://example.com", true},
+                      UrlCase{"null", false}, UrlCase{"javascript:alert(1)", false},
+                      UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\nsecond line", false},
+                      UrlCase{"https://example.com/" + std::string(300, 'x'), false}, UrlCase{"http://", false},
+                      UrlCase{"https:///path", false}, UrlCase{"https://:80/", false},
+                      UrlCase{"https://example.com:8080/dev?id=7#top", true},
+                      UrlCase{"https://example.com/\u5E94\u7528", true},    // 应用: text is fine
+                      UrlCase{"https://example.com/\u202Egnp.exe", false},  // a right-to-left override
+                      UrlCase{"https://exa\u200Bmple.com/", false},         // a zero-width space
+                      UrlCase{"https://example.com/\u2066x\u2069", false},  // bidirectional isolates
+                      UrlCase{"https://example.com/\xC2\x85", false},       // a C1 control
+                      UrlCase{"https://example.com/\xFF", false}),          // no UTF-8
     [](const auto& info) { return "url" + std::to_string(info.index); });
 
 TEST_F(HostEvents, TipsStandAtTheCentreOfTheDesignArea) {
@@ -283,13 +279,13 @@ TEST_P(HostFit, TheGameIsFittedAndMasked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenClasses, HostFit, ::testing::Values(
-    FitCase{1024, 768, true, 0, 0, 1, 1, 1024, 768},
-    FitCase{1024, 768, false, 0, 0, 1, 1, 1024, 768},
-    FitCase{960, 640, true, 160.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-    FitCase{960, 640, false, 0, 0, 0.9375, 5.0 / 6, 960, 640},
-    FitCase{1136, 640, true, 424.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-    FitCase{1136, 640, false, 0, 0, 1.109375, 5.0 / 6, 1136, 640}));
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, HostFit,
+                         ::testing::Values(FitCase{1024, 768, true, 0, 0, 1, 1, 1024, 768},
+                                           FitCase{1024, 768, false, 0, 0, 1, 1, 1024, 768},
+                                           FitCase{960, 640, true, 160.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
+                                           FitCase{960, 640, false, 0, 0, 0.9375, 5.0 / 6, 960, 640},
+                                           FitCase{1136, 640, true, 424.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
+                                           FitCase{1136, 640, false, 0, 0, 1.109375, 5.0 / 6, 1136, 640}));
 
 TEST_F(HostEvents, AnIdWithoutAnEntryClassShowsTheTipAndTheMapStays) {
   startToMap();

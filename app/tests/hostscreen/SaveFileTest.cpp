@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -76,13 +76,12 @@ class SaveFile : public ::testing::Test {
   }
   std::string slot(int type, int id) const {
     std::string out = "<none>";
-    SaveLoadGameManager::I().load(type, id, [&](const rt::Value& v) { out = v.isNone() ? "<none>" : v.str(); },
-                                  [&](const rt::Value&) { out = "<no table>"; });
+    SaveLoadGameManager::I().load(
+        type, id, [&](const rt::Value& v) { out = v.isNone() ? "<none>" : v.str(); },
+        [&](const rt::Value&) { out = "<no table>"; });
     return out;
   }
-  std::vector<std::string> debugLines() const {
-    return {DebugText::I().lines().begin(), DebugText::I().lines().end()};
-  }
+  std::vector<std::string> debugLines() const { return {DebugText::I().lines().begin(), DebugText::I().lines().end()}; }
 
   std::unique_ptr<rt::host::HeadlessHost> host;
   rt::Ref<rt::Sprite> debugLayer;
@@ -172,24 +171,17 @@ TEST_P(SlotKeys, EntryIsReadOrSkipped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SlotKeys, ::testing::Values(
-    EntryCase{"2_6_{\"passLevel\":3}", 2, 6, "{\"passLevel\":3}"},
-    EntryCase{"2_6_a__b_", 2, 6, "a__b_"},
-    EntryCase{"2_6_", 2, 6, ""},
-    EntryCase{"3_6_other type", 3, 6, "other type"},
-    EntryCase{"-1_4_z", -1, 4, "z"},
-    EntryCase{"2_6", 0, 0, nullptr},
-    EntryCase{"2", 0, 0, nullptr},
-    EntryCase{"", 0, 0, nullptr},
-    EntryCase{"x_y_z", 0, 0, nullptr},
-    EntryCase{"2.0_6_1", 0, 0, nullptr},
-    EntryCase{" 2_6_1", 0, 0, nullptr},
-    EntryCase{"2_6x_1", 0, 0, nullptr},
-    EntryCase{"99999999999_6_1", 0, 0, nullptr},
-    EntryCase{"2_2147483647_max", 2, 2147483647, "max"},
-    EntryCase{"-2147483648_6_min", -2147483648, 6, "min"},
-    EntryCase{"2147483648_6_1", 0, 0, nullptr},
-    EntryCase{"+2_6_1", 0, 0, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, SlotKeys,
+    ::testing::Values(EntryCase{"2_6_{\"passLevel\":3}", 2, 6, "{\"passLevel\":3}"},
+                      EntryCase{"2_6_a__b_", 2, 6, "a__b_"}, EntryCase{"2_6_", 2, 6, ""},
+                      EntryCase{"3_6_other type", 3, 6, "other type"}, EntryCase{"-1_4_z", -1, 4, "z"},
+                      EntryCase{"2_6", 0, 0, nullptr}, EntryCase{"2", 0, 0, nullptr}, EntryCase{"", 0, 0, nullptr},
+                      EntryCase{"x_y_z", 0, 0, nullptr}, EntryCase{"2.0_6_1", 0, 0, nullptr},
+                      EntryCase{" 2_6_1", 0, 0, nullptr}, EntryCase{"2_6x_1", 0, 0, nullptr},
+                      EntryCase{"99999999999_6_1", 0, 0, nullptr}, EntryCase{"2_2147483647_max", 2, 2147483647, "max"},
+                      EntryCase{"-2147483648_6_min", -2147483648, 6, "min"}, EntryCase{"2147483648_6_1", 0, 0, nullptr},
+                      EntryCase{"+2_6_1", 0, 0, nullptr}),
     [](const auto& info) { return "entry" + std::to_string(info.index); });
 
 TEST_F(SaveFile, EveryIdTheFileCanHoldIsReadBack) {
@@ -226,18 +218,18 @@ TEST_P(ClickData, OnlyPlausibleSamplesAreUsed) {
   EXPECT_EQ(slot(2, 6), "s");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClickData, ::testing::Values(
-    ClickCase{"[612,845]", std::vector<int>{612, 845}},
-    ClickCase{"[50,5000,49,5001,-3,1e9]", std::vector<int>{50, 5000}},
-    ClickCase{"[700.0,700.5,\"800\",null,true]", std::vector<int>{700}},
-    ClickCase{"[100,200,300,400,500,600,700,800,900,1000,1100,1200,1300,1400,1500]",
-              std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500}},
-    ClickCase{"[]", std::vector<int>{}},
-    ClickCase{"\"600\"", std::nullopt},
-    ClickCase{"{\"a\":600}", std::nullopt},
-    ClickCase{"null", std::nullopt},
-    ClickCase{"[600,1e400,-1e400,700,1e-400]", std::vector<int>{600, 700}}),
-    [](const auto& info) { return "list" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Table, ClickData,
+                         ::testing::Values(ClickCase{"[612,845]", std::vector<int>{612, 845}},
+                                           ClickCase{"[50,5000,49,5001,-3,1e9]", std::vector<int>{50, 5000}},
+                                           ClickCase{"[700.0,700.5,\"800\",null,true]", std::vector<int>{700}},
+                                           ClickCase{
+                                               "[100,200,300,400,500,600,700,800,900,1000,1100,1200,1300,1400,1500]",
+                                               std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100,
+                                                                1200, 1300, 1400, 1500}},
+                                           ClickCase{"[]", std::vector<int>{}}, ClickCase{"\"600\"", std::nullopt},
+                                           ClickCase{"{\"a\":600}", std::nullopt}, ClickCase{"null", std::nullopt},
+                                           ClickCase{"[600,1e400,-1e400,700,1e-400]", std::vector<int>{600, 700}}),
+                         [](const auto& info) { return "list" + std::to_string(info.index); });
 
 // Files that are no save file: logged, nothing applied, start-up goes on.
 struct BadCase {
@@ -263,16 +255,15 @@ TEST_P(BadFiles, StartEmptyAndGoOn) {
   EXPECT_EQ(slot(2, 6), "after");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadFiles, ::testing::Values(
-    BadCase{"empty", ""},
-    BadCase{"not Base64", "this is not base64 at all!"},
-    BadCase{"Base64 of no JSON", b64("<xml>no</xml>")},
-    BadCase{"truncated", b64(R"({"gameData":["2_6_x"],"clickData":[600]})").substr(0, 20)},
-    BadCase{"JSON array", b64(R"(["2_6_x"])")},
-    BadCase{"JSON text", b64(R"("2_6_x")")},
-    BadCase{"gameData of another shape", b64(R"({"gameData":"2_6_x"})")},
-    BadCase{"gameData an object", b64(R"({"gameData":{"2":"6_x"}})")},
-    BadCase{"binary", std::string("\x00\xff\xfe\x01garbage\x80", 12)}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFiles,
+    ::testing::Values(BadCase{"empty", ""}, BadCase{"not Base64", "this is not base64 at all!"},
+                      BadCase{"Base64 of no JSON", b64("<xml>no</xml>")},
+                      BadCase{"truncated", b64(R"({"gameData":["2_6_x"],"clickData":[600]})").substr(0, 20)},
+                      BadCase{"JSON array", b64(R"(["2_6_x"])")}, BadCase{"JSON text", b64(R"("2_6_x")")},
+                      BadCase{"gameData of another shape", b64(R"({"gameData":"2_6_x"})")},
+                      BadCase{"gameData an object", b64(R"({"gameData":{"2":"6_x"}})")},
+                      BadCase{"binary", std::string("\x00\xff\xfe\x01garbage\x80", 12)}),
     [](const auto& info) { return "file" + std::to_string(info.index); });
 
 // A save that is there but cannot be read is the child's progress: nothing is
@@ -302,13 +293,17 @@ TEST_P(UnreadableSaves, AreNeverOverwritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreadableSaves, ::testing::Values(
-    UnreadableCase{"too big", [](const std::string& p) {
-                     std::ofstream(p, std::ios::binary) << std::string(SaveLoadManager::MAX_FILE_BYTES + 16, 'A');
-                   }},
-    UnreadableCase{"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
-    UnreadableCase{"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-    UnreadableCase{"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableSaves,
+    ::testing::Values(UnreadableCase{"too big",
+                                     [](const std::string& p) {
+                                       std::ofstream(p, std::ios::binary)
+                                           << std::string(SaveLoadManager::MAX_FILE_BYTES + 16, 'A');
+                                     }},
+                      UnreadableCase{"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
+                      UnreadableCase{"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      UnreadableCase{"a link to a device",
+                                     [](const std::string& p) { fs::create_symlink("/dev/zero", p); }}),
     [](const auto& info) { return "kind" + std::to_string(info.index); });
 
 TEST_F(SaveFile, NoFileAtFirstStart) {

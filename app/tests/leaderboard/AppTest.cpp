@@ -31,8 +31,10 @@ class App : public RankTest {
     rt::io::setRoot(rt::io::Root::Install, KELVARA_SOURCE_ROOT);
     rt::io::setRoot(rt::io::Root::Documents, base + "/documents");
     const std::string src = KELVARA_SOURCE_ROOT;
-    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"}, {"b_box", "/assets/framework"},
-                            {"ui_game", "/assets/hostscreen"}, {"wk.holder", "/assets/wordkit"},
+    for (auto [cls, dir] : {std::pair{"ui_map2", "/assets/shell"},
+                            {"b_box", "/assets/framework"},
+                            {"ui_game", "/assets/hostscreen"},
+                            {"wk.holder", "/assets/wordkit"},
                             {"skn.scene_game", "/assets/skarnow"}})
       if (!rt::assets::Library::hasClass(cls)) {
         ASSERT_TRUE(rt::assets::Library::loadAll(src + dir)) << rt::assets::Library::error();

@@ -76,10 +76,17 @@ TEST_F(Boxes, TheOwnRowMatchesOnlyOnPresentIds) {
     leaderboard::s::Text a, b;
     bool same;
   };
-  const Case cases[] = {{"007", "7", true}, {"7", "7", true}, {"abc", "abc", true}, {"7", std::nullopt, false},
-                        {std::nullopt, std::nullopt, false}, {"", "", false}, {"7", "7.0", false},
-                        {"abc", "0", false}, {"x1", "x01", false}};
-  for (const Case& c : cases) EXPECT_EQ(ListBoard::sameId(c.a, c.b), c.same) << c.a.value_or("-") << " " << c.b.value_or("-");
+  const Case cases[] = {{"007", "7", true},
+                        {"7", "7", true},
+                        {"abc", "abc", true},
+                        {"7", std::nullopt, false},
+                        {std::nullopt, std::nullopt, false},
+                        {"", "", false},
+                        {"7", "7.0", false},
+                        {"abc", "0", false},
+                        {"x1", "x01", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ListBoard::sameId(c.a, c.b), c.same) << c.a.value_or("-") << " " << c.b.value_or("-");
 }
 
 TEST_F(Boxes, TabsShowWithTwoBoardsOrMoreAndTakeOneRow) {

@@ -2,8 +2,8 @@
 // reply bodies, messages, the timer service and the UI kit's utilities.
 #include "LeaderboardTest.h"
 #include "leaderboard/rankUI/Message.h"
-#include "leaderboard/rankUI/ui/TouchScreenButton.h"
 #include "leaderboard/rankUI/ui/Black.h"
+#include "leaderboard/rankUI/ui/TouchScreenButton.h"
 #include "leaderboard/rankUI/utils/IMaths.h"
 #include "leaderboard/rankUI/utils/MobileSaveLoad.h"
 #include "leaderboard/rankUI/utils/poor/ObjectPool.h"
@@ -34,9 +34,18 @@ TEST(Checks, Nicknames) {
     bool ok;
   };
   const Case cases[] = {
-      {std::string(15, 'A'), true}, {std::string(16, 'A'), false}, {cjk(7) + "1", true}, {cjk(8), false},
-      {std::string(8, 'q'), false}, {std::string(7, 'z') + "a", true}, {"a b", false}, {"a_b", false}, {"", true},
-      {"小明2", true}, {"Ann!", false}, {"😀", false},
+      {std::string(15, 'A'), true},
+      {std::string(16, 'A'), false},
+      {cjk(7) + "1", true},
+      {cjk(8), false},
+      {std::string(8, 'q'), false},
+      {std::string(7, 'z') + "a", true},
+      {"a b", false},
+      {"a_b", false},
+      {"", true},
+      {"小明2", true},
+      {"Ann!", false},
+      {"😀", false},
   };
   for (const Case& c : cases) EXPECT_EQ(RankLib::checkName(c.name), c.ok) << c.name;
 }
@@ -47,9 +56,17 @@ TEST(Checks, UserNames) {
     bool ok;
   };
   const Case cases[] = {
-      {"ab@x.com", true}, {"a_b-c@x-y.com.cn", true}, {"a.b@x.com", false}, {"ab@xcom", false}, {"@x.com", false},
-      {"ab@x.", false}, {"ab", false}, {"a\\.b@x.com", true}, {"ab@x.com ", false},
-      {std::string(93, 'a') + "@x.com", true}, {std::string(95, 'a') + "@x.com", false},
+      {"ab@x.com", true},
+      {"a_b-c@x-y.com.cn", true},
+      {"a.b@x.com", false},
+      {"ab@xcom", false},
+      {"@x.com", false},
+      {"ab@x.", false},
+      {"ab", false},
+      {"a\\.b@x.com", true},
+      {"ab@x.com ", false},
+      {std::string(93, 'a') + "@x.com", true},
+      {std::string(95, 'a') + "@x.com", false},
   };
   for (const Case& c : cases) EXPECT_EQ(RankLib::checkUserName(c.name), c.ok) << c.name;
 }
@@ -59,7 +76,7 @@ TEST(Checks, Passwords) {
     std::string pass;
     bool ok;
   };
-  const Case cases[] = {{"abc", false}, {"abcd", true}, {std::string(20, '7'), true}, {std::string(21, 'a'), false},
+  const Case cases[] = {{"abc", false},  {"abcd", true},  {std::string(20, '7'), true}, {std::string(21, 'a'), false},
                         {"ab_d", false}, {"ab d", false}, {"密码密码", false}};
   for (const Case& c : cases) EXPECT_EQ(RankLib::checkPassworld(c.pass), c.ok) << c.pass;
 }
@@ -72,7 +89,8 @@ TEST_F(Client, ARegisterReportsOnlyTheFirstFailureAtOnceAndSendsNothing) {
     std::string user, pass, nick;
     int code;
   };
-  const Case cases[] = {{"a.b@x.com", "ab", "a_b", 1000}, {"a.b@x.com", "ab", "ok", 1001}, {"a@x.com", "ab", "ok", 1002}};
+  const Case cases[] = {
+      {"a.b@x.com", "ab", "a_b", 1000}, {"a.b@x.com", "ab", "ok", 1001}, {"a@x.com", "ab", "ok", 1002}};
   for (const Case& c : cases) {
     int code = 0, state = 0, type = 0;
     leaderboard::main::Tail t;
@@ -107,8 +125,8 @@ TEST(Records, ConversionsFollowTheLooseRules) {
     const char* json;
     bool v;
   };
-  for (Bool b : {Bool{"false", false}, Bool{"0", false}, Bool{"\"\"", false}, Bool{"null", false},
-                 Bool{"\"0\"", true}, Bool{"2", true}})
+  for (Bool b : {Bool{"false", false}, Bool{"0", false}, Bool{"\"\"", false}, Bool{"null", false}, Bool{"\"0\"", true},
+                 Bool{"2", true}})
     EXPECT_EQ(toBool(Json::parse(b.json)), b.v) << b.json;
   EXPECT_EQ(toInt(Json::parse("\"abc\"")), 0);
   EXPECT_EQ(toInt(Json::parse("-3.7")), -3);
@@ -137,9 +155,15 @@ TEST(Bodies, EachFormOfReplyBody) {
     int state;
   };
   const Case cases[] = {
-      {payload, true, 0}, {"hdr\n" + payload, true, 0}, {"hdr\n" + payload + "\nextra", true, 0},
-      {escaped, true, 0}, {payload + "\n", false, -2}, {"", false, -1}, {"garbage", false, -2},
-      {text, false, -2}, {"hdr\n\n" + payload, false, -2},
+      {payload, true, 0},
+      {"hdr\n" + payload, true, 0},
+      {"hdr\n" + payload + "\nextra", true, 0},
+      {escaped, true, 0},
+      {payload + "\n", false, -2},
+      {"", false, -1},
+      {"garbage", false, -2},
+      {text, false, -2},
+      {"hdr\n\n" + payload, false, -2},
   };
   for (const Case& c : cases) {
     auto p = PostLoaderEx::parseBody(c.body, key);
@@ -158,9 +182,13 @@ TEST(Messages, CodesAndTemplates) {
     rt::Value error;
     const char* text;
   };
-  const Case cases[] = {{rt::Value(12002), "无效密码或用户名"}, {rt::Value("10000"), "链接不上服务器"},
-                        {rt::Value(1000), "无效昵称"}, {rt::Value(0), "未知错误"}, {rt::Value(99), "未知错误"},
-                        {rt::Value("the transfer failed"), "未知错误"}, {rt::Value(), "未知错误"}};
+  const Case cases[] = {{rt::Value(12002), "无效密码或用户名"},
+                        {rt::Value("10000"), "链接不上服务器"},
+                        {rt::Value(1000), "无效昵称"},
+                        {rt::Value(0), "未知错误"},
+                        {rt::Value(99), "未知错误"},
+                        {rt::Value("the transfer failed"), "未知错误"},
+                        {rt::Value(), "未知错误"}};
   for (const Case& c : cases) EXPECT_EQ(m.getErrorMessage(c.error), c.text);
   EXPECT_EQ(m.getString("{0}-{0}-{1}", {"a", "b"}), "a-a-b");
   EXPECT_EQ(m.getString(leaderboard::rankUI::Message::UPLOAD_SCORE_RESULT, {"3"}), "分数提交成功，当前排名第3名");
@@ -253,9 +281,9 @@ TEST_F(Kit, TouchButtonFramesFollowTheirSkin) {
   using namespace leaderboard::rankUI::ui;
   for (int frames : {1, 2, 3}) {
     // A clip of that many frames from the library's button art.
-    rt::Ref<rt::MovieClip> clip = frames == 3 ? rt::assets::Library::createClip("rank_btn_login")
-                                              : frames == 2 ? rt::assets::Library::createClip("rank_row_bg")
-                                                            : rt::assets::Library::createClip("rank_input");
+    rt::Ref<rt::MovieClip> clip = frames == 3   ? rt::assets::Library::createClip("rank_btn_login")
+                                  : frames == 2 ? rt::assets::Library::createClip("rank_row_bg")
+                                                : rt::assets::Library::createClip("rank_input");
     ASSERT_EQ(clip->totalFrames(), frames);
     clip->setX(100);
     clip->setY(100);

@@ -230,9 +230,10 @@ TEST_P(KeyFile, SetsTheKeyIdOrLeavesThePlayerLoggedOut) {
   EXPECT_EQ(shown<BoxLogin>() != nullptr, std::string(GetParam().kid).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyFile, ::testing::Values(
-    KeyCase{R"({"kid":"K42"})", "K42"}, KeyCase{R"({"kid":123})", "123"}, KeyCase{R"({"kid":null})", ""},
-    KeyCase{"{}", ""}, KeyCase{"not json", ""}, KeyCase{"", ""}, KeyCase{nullptr, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, KeyFile,
+                         ::testing::Values(KeyCase{R"({"kid":"K42"})", "K42"}, KeyCase{R"({"kid":123})", "123"},
+                                           KeyCase{R"({"kid":null})", ""}, KeyCase{"{}", ""}, KeyCase{"not json", ""},
+                                           KeyCase{"", ""}, KeyCase{nullptr, ""}));
 
 TEST_F(FrontEnd, ARestartReadsTheKeyFileAndNeedsNoLogin) {
   makePlayer("ann@x.com");

@@ -79,9 +79,10 @@ class StageTest : public ::testing::Test {
   }
   // Frames run while the network works, until nothing is in flight.
   void settle() {
-    pump([] { return !leaderboard::main::PostLoaderEx::exists() ||
-                     (!leaderboard::main::PostLoaderEx::instance().isLoading &&
-                      leaderboard::main::PostLoaderEx::instance().queued() == 0); });
+    pump([] {
+      return !leaderboard::main::PostLoaderEx::exists() || (!leaderboard::main::PostLoaderEx::instance().isLoading &&
+                                                            leaderboard::main::PostLoaderEx::instance().queued() == 0);
+    });
     host->stepFrame();
   }
   std::string keyFile() const {

@@ -119,8 +119,8 @@ TEST_F(ListOptions, TheIndicatorIsSizedPlacedMovedAndRemoved) {
     unsigned total, show;
     double d;
     bool set;
-    double length = 0, across = 0;  // of the indicator (none: length 0); across: its centre
-    double start = 0, end = 0;      // its centre along the axis at either end of the list
+    double length = 0, across = 0;      // of the indicator (none: length 0); across: its centre
+    double start = 0, end = 0;          // its centre along the axis at either end of the list
     double at = 0, by = 0, pulled = 0;  // pulled from local at by `by`: its centre then
   };
   const Case cases[] = {

@@ -111,8 +111,7 @@ TEST_F(List, PagesKeepOnlyTheItemsNearTheWindow) {
     for (unsigned i = std::max(1u, c.page - 1); i <= std::min(10u, c.page + 3); ++i) want.push_back(i);
     EXPECT_EQ(ids, want) << c.pos;
     for (unsigned i = 1; i <= 10; ++i)
-      EXPECT_EQ(l->itemList[i - 1]->content->parent() != nullptr,
-                std::find(want.begin(), want.end(), i) != want.end());
+      EXPECT_EQ(l->itemList[i - 1]->content->parent() != nullptr, std::find(want.begin(), want.end(), i) != want.end());
   }
   EXPECT_EQ(changes, 3) << "one per page change";
   host->move(150, 200 - 2000);

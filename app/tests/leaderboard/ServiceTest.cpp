@@ -108,7 +108,8 @@ TEST_F(Service, BadInputGetsTheProtocolsErrorOrA400AndNeverATraceback) {
   } raw[] = {
       {"Content-Length: abc", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\ncontent=x", "400"},
       {"Content-Length: -5", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\n", "400"},
-      {"a chunked request", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+      {"a chunked request", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       "400"},
       // Refused before a byte of it is read or deciphered.
       {"a body past 64 KiB", "POST /api/Test.php HTTP/1.1\r\nHost: x\r\nContent-Length: 65537\r\n\r\n", "413"},
   };
@@ -120,10 +121,20 @@ TEST_F(Service, BadInputGetsTheProtocolsErrorOrA400AndNeverATraceback) {
   }
   EXPECT_EQ(call(peer.port(), R"({"type":4,"x":)" + nested(5000) + "}").status, 400) << "JSON nested 5,000 deep";
   const std::string controls[] = {
-      "[]", "\"reset\"", "5", "null", nested(30000), "{\"fault\":\"empty\",\"count\":\"x\"}",
-      "{\"fault\":\"empty\",\"count\":1.5}", "{\"fault\":\"empty\",\"count\":true}", "{\"fault\":\"empty\",\"count\":0}",
-      "{\"fault\":\"empty\",\"count\":-3}", "{\"fault\":\"empty\",\"count\":" + huge + "}",
-      "{\"fault\":\"empty\",\"count\":101}", "{\"fault\":\"no such fault\"}", "{\"fault\":[]}",
+      "[]",
+      "\"reset\"",
+      "5",
+      "null",
+      nested(30000),
+      "{\"fault\":\"empty\",\"count\":\"x\"}",
+      "{\"fault\":\"empty\",\"count\":1.5}",
+      "{\"fault\":\"empty\",\"count\":true}",
+      "{\"fault\":\"empty\",\"count\":0}",
+      "{\"fault\":\"empty\",\"count\":-3}",
+      "{\"fault\":\"empty\",\"count\":" + huge + "}",
+      "{\"fault\":\"empty\",\"count\":101}",
+      "{\"fault\":\"no such fault\"}",
+      "{\"fault\":[]}",
   };
   for (const std::string& body : controls) {
     int status = 0;
@@ -151,9 +162,9 @@ TEST_F(Service, WithoutTheTestSwitchThereIsNoControl) {
   Peer plain(std::vector<std::string>{});
   ASSERT_TRUE(plain.running());
   ASSERT_EQ(call(plain.port(), registration("ann@x.com", "abcd1234", "Ann")).value.value("state", -1), 0);
-  for (auto [method, path, body] : {std::tuple{"POST", "/_control", R"({"reset":true})"},
-                                    std::tuple{"POST", "/_control", R"({"fault":"hold"})"},
-                                    std::tuple{"GET", "/_control/requests", ""}, std::tuple{"GET", "/_control/held", ""}}) {
+  for (auto [method, path, body] :
+       {std::tuple{"POST", "/_control", R"({"reset":true})"}, std::tuple{"POST", "/_control", R"({"fault":"hold"})"},
+        std::tuple{"GET", "/_control/requests", ""}, std::tuple{"GET", "/_control/held", ""}}) {
     int status = 0;
     std::string reply = Peer::http(plain.port(), method, path, body, "application/json", &status);
     EXPECT_EQ(status, 404) << method << " " << path;
@@ -235,7 +246,8 @@ TEST_F(Service, AClassRegistersAtOnce) {
       int s = socks[std::size_t(i)].fd;
       ::fcntl(s, F_SETFL, ::fcntl(s, F_GETFL) & ~O_NONBLOCK);
       std::string n = std::to_string(i);
-      got[std::size_t(i)] = read(Peer::exchange(s, envelope(registration("kid" + n + "@x.com", "abcd1234", "Kid" + n))));
+      got[std::size_t(i)] =
+          read(Peer::exchange(s, envelope(registration("kid" + n + "@x.com", "abcd1234", "Kid" + n))));
     });
   for (auto& t : all) t.join();
   std::set<std::string> kids;

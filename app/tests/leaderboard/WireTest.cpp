@@ -13,8 +13,8 @@ using leaderboard::main::PostLoaderEx;
 using leaderboard::main::RankLib;
 using leaderboard::main::Tail;
 using leaderboard::s::SError;
-using leaderboard::s::SRanks;
 using leaderboard::s::SRank;
+using leaderboard::s::SRanks;
 using leaderboard::s::SRegister;
 using Json = rt::codec::Json::Value;
 
@@ -176,16 +176,18 @@ TEST_F(Wire, ThreeRequestsEachEndInTheirOwnCallback) {
   std::vector<std::string> got;
   Tail err;
   err.errorFun = [&](const SError& e) { got.push_back("error " + std::to_string(e.error.toInt())); };
-  lib().login("ann@x.com", "wrong123", [&](const SRegister&) { got.push_back("login"); }, err);
+  lib().login(
+      "ann@x.com", "wrong123", [&](const SRegister&) { got.push_back("login"); }, err);
   lib().uploadScore(60002, 5, 1, false, [&](const SRank& r) { got.push_back("rank " + std::to_string(r.rank)); });
-  lib().login("ann@x.com", "abcd1234", [&](const SRegister&) { got.push_back("login"); }, err);
+  lib().login(
+      "ann@x.com", "abcd1234", [&](const SRegister&) { got.push_back("login"); }, err);
   pump([&] { return got.size() == 3; });
   EXPECT_EQ(got, (std::vector<std::string>{"error 12002", "rank 1", "login"}));
 }
 
 struct FaultCase {
   const char* fault;
-  int state;        // 0: success
+  int state;          // 0: success
   const char* error;  // the SError's text, "" none, "*" the raw body
 };
 
@@ -202,9 +204,11 @@ TEST_P(Faults, EachBodyEndsAsItShould) {
   std::optional<SRanks> ok;
   Tail t;
   t.errorFun = [&](const SError& x) { e = x; };
-  lib().getRanks(60001, 1, 20, [&](const SRanks& r) { ok = r; }, t);
+  lib().getRanks(
+      60001, 1, 20, [&](const SRanks& r) { ok = r; }, t);
   pump([&] { return e || ok; });
-  EXPECT_LE(rt::net::Http::largestBody(), PostLoaderEx::MAX_REPLY_BYTES + (64u << 10)) << "no reply kept past the limit";
+  EXPECT_LE(rt::net::Http::largestBody(), PostLoaderEx::MAX_REPLY_BYTES + (64u << 10))
+      << "no reply kept past the limit";
   if (c.state == 0) {
     ASSERT_TRUE(ok) << (e ? e->error.toText() : "");
     return;
@@ -218,19 +222,14 @@ TEST_P(Faults, EachBodyEndsAsItShould) {
   else EXPECT_EQ(e->error.str(), want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::Values(
-    FaultCase{"two_line", 0, ""},
-    FaultCase{"escaped", 0, ""},
-    FaultCase{"no_myrank", 0, ""},
-    FaultCase{"trailing_lf", -2, "*"},
-    FaultCase{"empty", -1, ""},
-    FaultCase{"garbage", -2, "<html>not a reply</html>"},
-    FaultCase{"json_text", -2, "oops"},
-    FaultCase{"not_object", -2, "[]"},
-    FaultCase{"status500", -1, "*"},
-    FaultCase{"bomb", -1, "*"},
-    FaultCase{"huge", -1, "*"},
-    FaultCase{"endless", -1, "*"}));
+INSTANTIATE_TEST_SUITE_P(Table, Faults,
+                         ::testing::Values(FaultCase{"two_line", 0, ""}, FaultCase{"escaped", 0, ""},
+                                           FaultCase{"no_myrank", 0, ""}, FaultCase{"trailing_lf", -2, "*"},
+                                           FaultCase{"empty", -1, ""},
+                                           FaultCase{"garbage", -2, "<html>not a reply</html>"},
+                                           FaultCase{"json_text", -2, "oops"}, FaultCase{"not_object", -2, "[]"},
+                                           FaultCase{"status500", -1, "*"}, FaultCase{"bomb", -1, "*"},
+                                           FaultCase{"huge", -1, "*"}, FaultCase{"endless", -1, "*"}));
 
 TEST_F(Wire, ALoginReplyWithoutAKeyIdIsNoSuccess) {
   registerPlayer("ann@x.com", "Ann");
@@ -241,7 +240,8 @@ TEST_F(Wire, ALoginReplyWithoutAKeyIdIsNoSuccess) {
     bool success = false;
     Tail t;
     t.errorFun = [&](const SError& x) { e = x; };
-    lib().login("ann@x.com", "abcd1234", [&](const SRegister&) { success = true; }, t);
+    lib().login(
+        "ann@x.com", "abcd1234", [&](const SRegister&) { success = true; }, t);
     pump([&] { return e.has_value() || success; });
     EXPECT_FALSE(success) << fault;
     ASSERT_TRUE(e) << fault;
@@ -275,7 +275,8 @@ TEST_F(Wire, AHeldReplyTimesOutOnceAndItsLateReplyChangesNothing) {
     EXPECT_EQ(ex.str(), "mine");
   };
   t.errorFun = [&](const SError&) { ++errors; };
-  lib().getRanks(60001, 1, 20, [&](const SRanks&) { ++replies; }, t);
+  lib().getRanks(
+      60001, 1, 20, [&](const SRanks&) { ++replies; }, t);
   ASSERT_TRUE(awaitHeld(1)) << "the service holds the reply";
   // The clock runs on without waiting for the network; the reply stays held.
   while (rt::getTimer() - sentAt < 6000) host->stepFrame();

@@ -27,7 +27,8 @@ void PlayFixture::toEnd() {
 }
 
 void PlayFixture::toOpen() {
-  for (int i = 0; i < 24 * 20 && play() && !(play()->answerOpen() && framework::manager::GameManager::I()->canClick); ++i)
+  for (int i = 0; i < 24 * 20 && play() && !(play()->answerOpen() && framework::manager::GameManager::I()->canClick);
+       ++i)
     frames(1);
   ASSERT_TRUE(play() && play()->answerOpen());
 }

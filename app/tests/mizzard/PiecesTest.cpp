@@ -47,8 +47,8 @@ TEST_F(PiecesTest, EachStatusShowsItsFrameAndHidesTheWordOffItsPlace) {
   struct Row {
     int status, frame;
     bool word, watched;
-  } rows[] = {{1, 1, true, false}, {2, 2, false, false}, {3, 3, false, true},
-              {4, 2, false, false}, {5, 4, false, true}, {6, 4, false, false}};
+  } rows[] = {{1, 1, true, false},  {2, 2, false, false}, {3, 3, false, true},
+              {4, 2, false, false}, {5, 4, false, true},  {6, 4, false, false}};
   auto m = mosquitoAt({300, 300}, "blackboard");
   EXPECT_EQ(m->word_txt->text(), "blackboard");
   EXPECT_EQ(m->spawn, (rt::Point{300, 300}));
@@ -78,7 +78,8 @@ TEST_F(PiecesTest, EachStatusShowsItsFrameAndHidesTheWordOffItsPlace) {
 TEST_F(PiecesTest, AWrongFlightGoesToTheCowBitesAndComesBackInTime) {
   auto m = mosquitoAt({200, 300});
   int arrived = 0, back = 0;
-  m->flyTo({500, 600}, [&] { ++arrived; }, [&] { ++back; });
+  m->flyTo(
+      {500, 600}, [&] { ++arrived; }, [&] { ++back; });
   EXPECT_EQ(m->status(), Mosquito::FLYING);
   EXPECT_EQ(count("mzd.s_mos"), 1);
   int toCow = until(*m, Mosquito::BITING);
@@ -123,8 +124,8 @@ TEST_F(PiecesTest, ATapSelectsOnlyAWaitingMosquitoWhileInputIsOpen) {
     bool canClick;
     int status;
     bool selects;
-  } rows[] = {{"waiting", true, 1, true},         {"input closed", false, 1, false}, {"flying", true, 2, false},
-              {"biting", true, 3, false},         {"flying back", true, 4, false},   {"dying", true, 5, false},
+  } rows[] = {{"waiting", true, 1, true}, {"input closed", false, 1, false}, {"flying", true, 2, false},
+              {"biting", true, 3, false}, {"flying back", true, 4, false},   {"dying", true, 5, false},
               {"dead", true, 6, false}};
   auto m = mosquitoAt({300, 300});
   for (auto& r : rows) {
@@ -198,7 +199,8 @@ TEST_F(PiecesTest, TheCowCriesToItsFrameCountMinusTwoAndStartsAgainOnANewBite) {
 
 TEST_F(PiecesTest, APauseHoldsTheFlightTheBiteTheCowAndTheSpray) {
   auto m = mosquitoAt({200, 300});
-  m->flyTo({500, 600}, [] {}, [] {});
+  m->flyTo(
+      {500, 600}, [] {}, [] {});
   frames(6);
   rt::Point p = m->position();
   m->setPause(true);

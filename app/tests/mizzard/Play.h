@@ -20,9 +20,7 @@ using games::mizzard::GameSingleton;
 using games::mizzard::Mosquito;
 using games::mizzard::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The mosquito carrying the asked record, or the k-th of the others.
 inline Mosquito* pick(SceneGame* s, bool right, int k = 0) {
@@ -66,7 +64,8 @@ class Player {
     SceneGame* s = playScene();
     Mosquito* m = pick(s, right, k);
     if (!m) {
-      faults.push_back(std::string("no ") + (right ? "right" : "wrong") + " mosquito at step " + std::to_string(s->step));
+      faults.push_back(std::string("no ") + (right ? "right" : "wrong") + " mosquito at step " +
+                       std::to_string(s->step));
       return false;
     }
     int score = GameSingleton::I()->gameScore, r = s->rightCount, w = s->wrongCount, step = s->step;

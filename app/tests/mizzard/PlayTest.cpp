@@ -402,8 +402,16 @@ TEST_F(PlayTest, LeavingAtAnyMomentLeavesNothingBehindAndASecondLaunchStartsClea
   } rows[] = {
       {"on the cover", nullptr},
       {"in the count-in", [](PlayTest&, Player&) {}},
-      {"during the recording", [](PlayTest& t, Player& p) { p.tap(pick(t.play(), true)); t.frames(3); }},
-      {"during the flight", [](PlayTest& t, Player& p) { p.tap(pick(t.play(), false)); t.frames(36); }},
+      {"during the recording",
+       [](PlayTest& t, Player& p) {
+         p.tap(pick(t.play(), true));
+         t.frames(3);
+       }},
+      {"during the flight",
+       [](PlayTest& t, Player& p) {
+         p.tap(pick(t.play(), false));
+         t.frames(36);
+       }},
       {"during the spray",
        [](PlayTest& t, Player& p) {
          p.tap(pick(t.play(), true));

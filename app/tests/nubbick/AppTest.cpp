@@ -73,7 +73,9 @@ class AppTest : public testkit::AppFixture {
   bool boardOpen() const { return BoardPlayer::boardOpen(); }
   void tapCell(const CellPos& p) { BoardPlayer(*host).tapCell(p); }
   void answer(bool right) { BoardPlayer(*host).answer(right); }
-  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) { return BoardPlayer(*host).playTaps(taps, wrongFirst); }
+  int playTaps(const std::vector<CellPos>& taps, int wrongFirst = 0) {
+    return BoardPlayer(*host).playTaps(taps, wrongFirst);
+  }
   std::vector<CellPos> solution(int level, bool pass = true) { return BoardPlayer::solution(level, pass); }
   // From the cover: the level choice, its page turned to the level, the level's item.
   void chooseLevel(int level) {
@@ -225,12 +227,11 @@ TEST_F(AppTest, ABrokenOrOutOfRangeSlotOpensWhatItCan) {
 // The shown label of the score change in the play scene, or null.
 framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
   for (auto& child : s->content->children())
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(framework::display::ui::UIGameBase::selfOf(child.get())))
+    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
+            framework::display::ui::UIGameBase::selfOf(child.get())))
       return f;
   return nullptr;
 }
-
-
 
 // A wrong answer: "−300" rises from the stage's centre, its box apart from the
 // wrong-answer mark's as long as the mark shows, and its digits stand out
@@ -258,14 +259,17 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   int looked = 0;
   for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
     rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-    rt::Rectangle m = testkit::wrongMark() ? testkit::shownBox(host->stage(), *testkit::wrongMark()->content) : rt::Rectangle{};
+    rt::Rectangle m =
+        testkit::wrongMark() ? testkit::shownBox(host->stage(), *testkit::wrongMark()->content) : rt::Rectangle{};
     EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
-                                  << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x " << m.height;
+                                  << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x "
+                                  << m.height;
     if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
       ++looked;
       const double contrast = testkit::digitContrast(*host, *label);
       EXPECT_GE(contrast, 3.0) << "at " << ms << " ms";
-      ASSERT_TRUE(host->screenshot(std::string(NUBBICK_OUT) + "/nubbick_minus" + std::to_string(looked == 1 ? 300 : 700) + ".png"));
+      ASSERT_TRUE(host->screenshot(std::string(NUBBICK_OUT) + "/nubbick_minus" +
+                                   std::to_string(looked == 1 ? 300 : 700) + ".png"));
     }
     host->stepFrame();
   }

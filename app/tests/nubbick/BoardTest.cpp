@@ -29,16 +29,16 @@ struct LevelRow {
 
 // What each level holds, and the fewest clearings (a bottom-row clearing counts, with its question).
 const LevelRow LEVELS[] = {
-    {1, 10, {0, 4}, 4, 30, 0, {2, 3, 5}, 2},        {2, 10, {0, 4}, 4, 24, 0, {1, 2, 3, 4, 5}, 5},
-    {3, 10, {0, 4}, 4, 47, 0, {2, 3, 4, 5}, 5},     {4, 10, {0, 6}, 2, 19, 4, {1, 2, 3}, 2},
-    {5, 10, {0, 1}, 8, 16, 7, {1, 3}, 3},           {6, 10, {0, 2}, 8, 29, 6, {1, 2, 3}, 6},
-    {7, 10, {1, 4}, 0, 31, 5, {1, 2, 3, 5, 6}, 5},  {8, 10, {0, 4}, 8, 21, 4, {1, 3}, 3},
-    {9, 10, {0, 4}, 4, 26, 0, {1, 2, 3, 5}, 4},     {10, 10, {0, 8}, 2, 28, 6, {1, 2, 3}, 8},
-    {11, 10, {0, 4}, 4, 44, 0, {2, 3, 4, 6}, 4},    {12, 10, {0, 5}, 8, 42, 16, {1, 2, 3, 4, 5}, 6},
-    {13, 10, {0, 4}, 1, 23, 5, {1, 2, 3, 6}, 5},    {14, 10, {1, 5}, 2, 35, 3, {1, 2, 3, 4, 5, 6}, 6},
-    {15, 10, {0, 8}, 1, 27, 7, {1, 3, 4, 5}, 5},    {16, 10, {0, 3}, 6, 25, 3, {1, 2, 3}, 3},
-    {17, 10, {0, 1}, 7, 28, 6, {1, 2, 3}, 3},       {18, 10, {0, 2}, 8, 31, 8, {1, 2, 3}, 4},
-    {19, 10, {2, 2}, 8, 34, 6, {1, 3, 5}, 7},       {20, 9, {1, 7}, 0, 32, 7, {2, 3, 4, 5, 6}, 5},
+    {1, 10, {0, 4}, 4, 30, 0, {2, 3, 5}, 2},       {2, 10, {0, 4}, 4, 24, 0, {1, 2, 3, 4, 5}, 5},
+    {3, 10, {0, 4}, 4, 47, 0, {2, 3, 4, 5}, 5},    {4, 10, {0, 6}, 2, 19, 4, {1, 2, 3}, 2},
+    {5, 10, {0, 1}, 8, 16, 7, {1, 3}, 3},          {6, 10, {0, 2}, 8, 29, 6, {1, 2, 3}, 6},
+    {7, 10, {1, 4}, 0, 31, 5, {1, 2, 3, 5, 6}, 5}, {8, 10, {0, 4}, 8, 21, 4, {1, 3}, 3},
+    {9, 10, {0, 4}, 4, 26, 0, {1, 2, 3, 5}, 4},    {10, 10, {0, 8}, 2, 28, 6, {1, 2, 3}, 8},
+    {11, 10, {0, 4}, 4, 44, 0, {2, 3, 4, 6}, 4},   {12, 10, {0, 5}, 8, 42, 16, {1, 2, 3, 4, 5}, 6},
+    {13, 10, {0, 4}, 1, 23, 5, {1, 2, 3, 6}, 5},   {14, 10, {1, 5}, 2, 35, 3, {1, 2, 3, 4, 5, 6}, 6},
+    {15, 10, {0, 8}, 1, 27, 7, {1, 3, 4, 5}, 5},   {16, 10, {0, 3}, 6, 25, 3, {1, 2, 3}, 3},
+    {17, 10, {0, 1}, 7, 28, 6, {1, 2, 3}, 3},      {18, 10, {0, 2}, 8, 31, 8, {1, 2, 3}, 4},
+    {19, 10, {2, 2}, 8, 34, 6, {1, 3, 5}, 7},      {20, 9, {1, 7}, 0, 32, 7, {2, 3, 4, 5, 6}, 5},
 };
 
 void PrintTo(const LevelRow& r, std::ostream* os) { *os << "level " << r.level; }
@@ -124,7 +124,6 @@ TEST_P(Levels, PassedInTheFewestClearings) {
 INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::ValuesIn(LEVELS),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-
 // A board from row texts (aligned to the bottom of the grid, as the levels are).
 BoardModel board(std::vector<std::string> rows) { return BoardModel(MapVO::fromRows(rows)); }
 
@@ -156,10 +155,10 @@ TEST(BoardRules, WhatATapDoes) {
     Tap want;
     std::vector<CellPos> group;  // in fill order: right, left, down, up
   } cases[] = {
-      {{6, 0}, Tap::None, cells({{6, 0}, {6, 1}})},                     // two above the bottom row
-      {{7, 1}, Tap::Clear, cells({{7, 1}, {8, 1}, {8, 2}})},            // three reaching into row 8, tapped above
-      {{8, 1}, Tap::Question, cells({{8, 1}, {8, 2}, {7, 1}})},         // the same group tapped on row 8
-      {{8, 3}, Tap::Question, cells({{8, 3}, {8, 4}, {7, 4}, {6, 4}})}, // a bottom-row group of any size
+      {{6, 0}, Tap::None, cells({{6, 0}, {6, 1}})},                      // two above the bottom row
+      {{7, 1}, Tap::Clear, cells({{7, 1}, {8, 1}, {8, 2}})},             // three reaching into row 8, tapped above
+      {{8, 1}, Tap::Question, cells({{8, 1}, {8, 2}, {7, 1}})},          // the same group tapped on row 8
+      {{8, 3}, Tap::Question, cells({{8, 3}, {8, 4}, {7, 4}, {6, 4}})},  // a bottom-row group of any size
       {{6, 4}, Tap::Clear, cells({{6, 4}, {7, 4}, {8, 4}, {8, 3}})},
   };
   for (const Case& c : cases) {
@@ -184,8 +183,8 @@ TEST(BoardRules, WhatATapDoes) {
 
 TEST(BoardRules, UnsupportedClustersSettleColumnByColumn) {
   // The cat stands at (7, 5), away from the falls.
-  BoardModel b = board({"00", "00", "00", "00", "30,30,30", "30,00,30", "40,40,40", "00,00,00,00,00,99", "10,00,20,00,00,10",
-             "00,00,00,00,88"});
+  BoardModel b = board({"00", "00", "00", "00", "30,30,30", "30,00,30", "40,40,40", "00,00,00,00,00,99",
+                        "10,00,20,00,00,10", "00,00,00,00,88"});
   ASSERT_EQ(b.tap(6, 1), Tap::Clear);
   Move m = b.killGrids();
   // The lowest first (in fill order within a row); a column settles as a stack; a
@@ -202,8 +201,8 @@ TEST(BoardRules, UnsupportedClustersSettleColumnByColumn) {
 }
 
 TEST(BoardRules, AClusterTouchingTheBottomRowStaysOverGaps) {
-  BoardModel b = board({"00,00,00,00,99", "30,30,30,00,10", "00,00,30,00,10,50,50,50", "00,00,30,00,10,10,10,10,10",
-                        "00,00,00,00,88"});
+  BoardModel b = board(
+      {"00,00,00,00,99", "30,30,30,00,10", "00,00,30,00,10,50,50,50", "00,00,30,00,10,10,10,10,10", "00,00,00,00,88"});
   ASSERT_EQ(b.tap(7, 6), Tap::Clear);
   Move m = b.killGrids();
   EXPECT_EQ(m.cleared.size(), 3u);
@@ -232,8 +231,8 @@ TEST(BoardRules, TheCatDropsAndRunsAlongArrowsWithDropsBetween) {
 }
 
 TEST(BoardRules, ABlockedArrowIsUsedUpAndNeverFiresLater) {
-  BoardModel b = board({"00", "00", "00", "00", "00", "00,00,00,99", "00,00,10,10,10", "00,30,30", "00,30,10,21",
-                        "00,00,00,00,88"});
+  BoardModel b = board(
+      {"00", "00", "00", "00", "00", "00,00,00,99", "00,00,10,10,10", "00,30,30", "00,30,10,21", "00,00,00,00,88"});
   ASSERT_EQ(b.tap(6, 3), Tap::Clear);
   Move m = b.killGrids();
   using K = CatStep::Kind;

@@ -6,7 +6,9 @@
 
 namespace nbktest {
 
-framework::display::ui::UISceneBase* NubbickTest::scene() const { return framework::manager::SceneManager::I()->scene(); }
+framework::display::ui::UISceneBase* NubbickTest::scene() const {
+  return framework::manager::SceneManager::I()->scene();
+}
 
 void NubbickTest::launch(std::optional<std::string> slot, std::uint64_t seed) {
   runtime.seed(seed);

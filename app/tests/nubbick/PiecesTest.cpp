@@ -58,11 +58,11 @@ TEST_F(PiecesTest, TheProgressRecordAsStoredAndAsRead) {
     rt::Value slot;
     int passLevel;
   } cases[] = {
-      {rt::Value(), 0},                          // nothing stored
+      {rt::Value(), 0},  // nothing stored
       {rt::Value(""), 0},
       {rt::Value("abc"), 0},
       {rt::Value("[]"), 0},
-      {rt::Value("7"), 0},                       // not an object
+      {rt::Value("7"), 0},  // not an object
       {rt::Value("{}"), 0},
       {rt::Value(R"({"passLevel":null})"), 0},
       {rt::Value(R"({"passLevel":7})"), 7},
@@ -71,12 +71,12 @@ TEST_F(PiecesTest, TheProgressRecordAsStoredAndAsRead) {
       {rt::Value(R"({"passLevel":true})"), 1},
       {rt::Value(R"({"passLevel":"x"})"), 0},
       {rt::Value(R"({"passLevel":20})"), 20},
-      {rt::Value(R"({"passLevel":99})"), 99},   // every level open, nothing else changes
-      {rt::Value(R"({"passLevel":-3})"), 0},    // below 0 would lock level 1
+      {rt::Value(R"({"passLevel":99})"), 99},  // every level open, nothing else changes
+      {rt::Value(R"({"passLevel":-3})"), 0},   // below 0 would lock level 1
       {rt::Value(R"({"passLevel":-0.5})"), 0},
       {rt::Value(R"({"passLevel":4294967303})"), 7},  // an int of 32 bits, as read
       {rt::Value(R"({"passLevel":7,"other":1})"), 7},
-      {rt::Value(R"({"passLevel":7)"), 0},      // cut short
+      {rt::Value(R"({"passLevel":7)"), 0},  // cut short
   };
   for (const Case& c : cases) EXPECT_EQ(GameSingleton::readPassLevel(c.slot), c.passLevel) << c.slot.toText();
   EXPECT_EQ(GameSingleton::progressText(8), R"({"passLevel":8})");
@@ -87,7 +87,7 @@ TEST_F(PiecesTest, CellsAndPointsOnTheBoard) {
   EXPECT_DOUBLE_EQ(m->cellWidth(), 60);
   EXPECT_DOUBLE_EQ(m->cellHeight(), 60);
   struct Case {
-    rt::Point cell;   // (row, column)
+    rt::Point cell;  // (row, column)
     rt::Point centre;
   } centres[] = {{{0, 0}, {130, 80}}, {{9, 8}, {610, 620}}, {{3, 4}, {370, 260}}};
   for (auto& c : centres) EXPECT_EQ(m->index2position(c.cell), c.centre);
@@ -95,13 +95,10 @@ TEST_F(PiecesTest, CellsAndPointsOnTheBoard) {
     rt::Point p;
     rt::Point cell;
   } backs[] = {
-      {{100, 50}, {0, 0}},       // the corner
-      {{159.9, 50}, {0, 0}},     // the top edge is row 0
-      {{160, 110}, {1, 1}},
-      {{90, 40}, {0, 0}},        // cut toward zero: just outside still reads row and column 0
-      {{30, 50}, {0, -1}},
-      {{639, 649}, {9, 8}},
-      {{640, 650}, {10, 9}},     // outside: ignored by the tap
+      {{100, 50}, {0, 0}},                        // the corner
+      {{159.9, 50}, {0, 0}},                      // the top edge is row 0
+      {{160, 110}, {1, 1}},  {{90, 40}, {0, 0}},  // cut toward zero: just outside still reads row and column 0
+      {{30, 50}, {0, -1}},   {{639, 649}, {9, 8}}, {{640, 650}, {10, 9}},  // outside: ignored by the tap
   };
   for (auto& b : backs) EXPECT_EQ(m->position2index(b.p), b.cell) << b.p.x << "," << b.p.y;
   // The level's blocks and cat stand at their cells' centres, the cat on top.
@@ -118,8 +115,11 @@ TEST_F(PiecesTest, BlocksComeByColourAndArrowFromTheirPools) {
     int code;
     const char* skin;
     bool arrow;
-  } cases[] = {{10, "nbk.grid10", false}, {21, "nbk.grid21", true}, {52, "nbk.grid52", true},
-               {62, "nbk.grid62", true}, {88, "nbk.grid_out", false}};
+  } cases[] = {{10, "nbk.grid10", false},
+               {21, "nbk.grid21", true},
+               {52, "nbk.grid52", true},
+               {62, "nbk.grid62", true},
+               {88, "nbk.grid_out", false}};
   for (auto& c : cases) {
     rt::Ref<Grid> g = GameSingleton::I()->getGrid(c.code);
     EXPECT_EQ(g->content->symbolName(), c.skin);
@@ -165,11 +165,9 @@ TEST_F(PiecesTest, TheCatRunsTwentyPixelsAFrameAndStopsAtItsTarget) {
     int frames;  // until it arrives
     int status;
   } cases[] = {
-      {100, 164, 3, 3},   // one 64 px cell right: 120, 140, 160 -> snaps to 164
-      {164, 100, 3, 2},
-      {100, 110, 1, 3},   // closer than a step: one frame, no overshoot left behind
-      {100, 108, 1, 3},
-      {100, 100, 1, 3},   // already there
+      {100, 164, 3, 3},                     // one 64 px cell right: 120, 140, 160 -> snaps to 164
+      {164, 100, 3, 2},  {100, 110, 1, 3},  // closer than a step: one frame, no overshoot left behind
+      {100, 108, 1, 3},  {100, 100, 1, 3},  // already there
       {100, 400, 15, 3},
   };
   for (const Case& c : cases) {

@@ -414,18 +414,21 @@ TEST_F(PlayTest, LeavingFromPlayCoverOrEndBoxLeavesNothingBehind) {
     std::function<void()> to;
   } cases[] = {
       {"cover", [] {}},
-      {"mid-move", [this] {
+      {"mid-move",
+       [this] {
          playLevel(1);
          std::optional<CellPos> p = firstClear(1);
          ASSERT_TRUE(p);
          tapCell(p->row, p->col);
          ASSERT_TRUE(play()->map->moving());
        }},
-      {"question", [this] {
+      {"question",
+       [this] {
          playLevel(4);
          tapCell(8, 0);
        }},
-      {"end box", [this] {
+      {"end box",
+       [this] {
          playLevel(20);
          event::GameEventDispatcher::send(GameSingleton::END_GAME, rt::Value(true));
          advance(2100);

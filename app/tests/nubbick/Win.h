@@ -105,7 +105,8 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
         << "level " << level << " starts";
     ASSERT_EQ(BoardPlayer::play()->map->mapVO().map, MapVO::createMap(level).map);
     expect += p.playTaps(BoardPlayer::solution(level));
-    EXPECT_TRUE(p.waitFor([&] { return GameSingleton::I()->passLevel == level; }, 24 * 6)) << "level " << level << " passed";
+    EXPECT_TRUE(p.waitFor([&] { return GameSingleton::I()->passLevel == level; }, 24 * 6))
+        << "level " << level << " passed";
   }
   ASSERT_TRUE(p.waitFor([] { return BoardPlayer::endBox() != nullptr; }, 24 * 8));
   EXPECT_EQ(GameSingleton::I()->gameScore, expect);

@@ -102,7 +102,8 @@ TEST_F(AppTest, LooksOfTheCoverHelpPlayFallAndResult) {
   auto* help = dynamic_cast<games::plinket::BoxHelp*>(framework::manager::BoxManager::I()->box());
   ASSERT_NE(help, nullptr);
   rt::Rectangle r = help->content->getBounds(&host->stage());
-  EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1024 && r.y + r.height <= 768) << "the help page is on the stage";
+  EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1024 && r.y + r.height <= 768)
+      << "the help page is on the stage";
   ASSERT_TRUE(shot("plinket_help.png"));
   ASSERT_TRUE(tapName("close_btn"));
   host->advance(800);
@@ -114,7 +115,8 @@ TEST_F(AppTest, LooksOfTheCoverHelpPlayFallAndResult) {
 
   // The longest sentence of the units, with a question mark, laid out in place of the first.
   std::string text;
-  rt::io::readText(rt::io::Root::Install, "lib2/que/juzi/g2u4t1.txt", [&](const rt::io::TextResult& r) { text = r.text; });
+  rt::io::readText(rt::io::Root::Install, "lib2/que/juzi/g2u4t1.txt",
+                   [&](const rt::io::TextResult& r) { text = r.text; });
   host->stepFrame();
   auto records = games::wordkit::UnitReader::readSentences(text, "lib2/que/juzi/g2u4t1/");
   ASSERT_FALSE(records.empty());

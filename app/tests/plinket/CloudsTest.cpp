@@ -97,7 +97,8 @@ std::vector<std::string> faultsOf(const std::vector<rt::Ref<Cloud>>& clouds, rt:
 
 class CloudsTest : public testkit::AppFixture, public ::testing::WithParamInterface<ScreenClass> {
  protected:
-  CloudsTest() : AppFixture("plinket", {{"wk.holder", "wordkit"}, {"plk.scene_game", "plinket"}}, &GameSingleton::exists) {
+  CloudsTest()
+      : AppFixture("plinket", {{"wk.holder", "wordkit"}, {"plk.scene_game", "plinket"}}, &GameSingleton::exists) {
     width = GetParam().w;
     height = GetParam().h;
   }

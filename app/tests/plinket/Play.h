@@ -21,9 +21,7 @@ using games::plinket::Cloud;
 using games::plinket::GameSingleton;
 using games::plinket::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The stage point of a piece's origin.
 inline rt::Point stageOf(const framework::display::ui::UIGameBase& p) {
@@ -56,8 +54,10 @@ class Referee {
   Referee() {
     auto bus = framework::event::GameEventDispatcher::I();
     for (const std::string& t : {GameSingleton::END_RUN, GameSingleton::END_DROP}) {
-      ids_.push_back(bus->addEventListener(t, [this](rt::Event& e) { before(e); }, false, 100));
-      ids_.push_back(bus->addEventListener(t, [this](rt::Event& e) { after(e); }, false, -100));
+      ids_.push_back(bus->addEventListener(
+          t, [this](rt::Event& e) { before(e); }, false, 100));
+      ids_.push_back(bus->addEventListener(
+          t, [this](rt::Event& e) { after(e); }, false, -100));
     }
   }
   ~Referee() {
@@ -77,7 +77,8 @@ class Referee {
     crossing_ = e.type() == GameSingleton::END_RUN;
     n_ = s && s->sentence() ? static_cast<int>(s->sentence()->wordList.size()) : 0;
     score_ = GameSingleton::I()->gameScore;
-    if (score_ != expected) faults.push_back("score " + std::to_string(score_) + " before, expected " + std::to_string(expected));
+    if (score_ != expected)
+      faults.push_back("score " + std::to_string(score_) + " before, expected " + std::to_string(expected));
     step_ = s ? s->step : 0;
     if (s) rows_ = {s->hp->value(), s->radishs1->value(), s->radishs2->value()};
   }

@@ -106,7 +106,8 @@ TEST_F(PlayTest, AWrongOrderFirstFallsAgainAndAgainAndEndsLower) {
   ASSERT_EQ(g.wordList.size(), 11u);
   EXPECT_EQ(play()->sentences, 10);
   int allRight = 0;
-  for (int i = 0; i < 10; ++i) allRight += 10 * static_cast<int>(g.wordList[static_cast<std::size_t>(i)]->wordList.size());
+  for (int i = 0; i < 10; ++i)
+    allRight += 10 * static_cast<int>(g.wordList[static_cast<std::size_t>(i)]->wordList.size());
   Referee referee;
   Player player(stage(), [this](int n) { frames(n); });
   playAll(referee, player, true);

@@ -86,7 +86,7 @@ TEST_F(RulesTest, DropRule) {
     int occupant;  // bridge that holds another cloud first, -1 none
     int at;        // bridge the drop is aimed at (-1: the open sky)
     rt::Point offset;
-    int lands;     // bridge it lies on after, -1 home
+    int lands;  // bridge it lies on after, -1 home
     const char* sound;
   } rows[] = {
       {"home onto an empty bridge", -1, -1, 1, {0, 0}, 1, "plk.s_hit"},
@@ -151,18 +151,18 @@ TEST_F(RulesTest, NearestBridgeCountsOnlyDistancesBelowTheThresholdAndTheFirstWi
   } rows[] = {
       {b0, 0},
       {{b1.x, b1.y + 300}, 1},
-      {{mid, b0.y}, 0},                 // equally near: the first in the sentence
+      {{mid, b0.y}, 0},  // equally near: the first in the sentence
       {{mid + 1, b0.y}, 1},
-      {{b0.x, b0.y - 999.5}, 0},        // just inside 1000
-      {{b0.x - 1000, b0.y + 3000}, -1}, // all 1000 or more away
+      {{b0.x, b0.y - 999.5}, 0},         // just inside 1000
+      {{b0.x - 1000, b0.y + 3000}, -1},  // all 1000 or more away
   };
   for (auto& r : rows) {
     rt::Ref<Bridge> got = manager::GameManager::getMinDistanceItem(r.p, bridges, SceneGame::NEAR);
     EXPECT_EQ(got.get(), r.nearest < 0 ? nullptr : bridges[static_cast<std::size_t>(r.nearest)].get())
         << r.p.x << "," << r.p.y;
   }
-  EXPECT_EQ(manager::GameManager::getMinDistanceItem(rt::Point{b0.x, b0.y + 1000}, std::vector<rt::Ref<Bridge>>{bridges[0]},
-                                                     SceneGame::NEAR),
+  EXPECT_EQ(manager::GameManager::getMinDistanceItem(rt::Point{b0.x, b0.y + 1000},
+                                                     std::vector<rt::Ref<Bridge>>{bridges[0]}, SceneGame::NEAR),
             nullptr);
 }
 
@@ -213,8 +213,8 @@ TEST_F(RulesTest, ScoresOfCrossingsAndFallsNeverGoBelowZero) {
     bool crossing;
     int after;
   } rows[] = {
-      {0, 3, true, 30},  {0, 7, true, 70},   {40, 5, true, 90}, {0, 5, false, 0},
-      {10, 3, false, 0}, {15, 3, false, 0},  {20, 3, false, 5}, {100, 7, false, 65},
+      {0, 3, true, 30},  {0, 7, true, 70},  {40, 5, true, 90}, {0, 5, false, 0},
+      {10, 3, false, 0}, {15, 3, false, 0}, {20, 3, false, 5}, {100, 7, false, 65},
   };
   for (auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.before << " " << r.words << (r.crossing ? " crossing" : " fall"));

@@ -54,7 +54,8 @@ inline int allRight() {
   int total = 0;
   SceneGame* s = playScene();
   auto& list = GameSingleton::I()->wordList;
-  for (int i = 0; i < s->sentences; ++i) total += 10 * static_cast<int>(list[static_cast<std::size_t>(i)]->wordList.size());
+  for (int i = 0; i < s->sentences; ++i)
+    total += 10 * static_cast<int>(list[static_cast<std::size_t>(i)]->wordList.size());
   return total;
 }
 

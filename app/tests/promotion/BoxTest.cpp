@@ -59,7 +59,8 @@ TEST_F(Box, APictureIsFittedIntoTheStageWithItsCloseButton) {
   ASSERT_TRUE(box);
   EXPECT_TRUE(onStage(box) && box->visible());
   ASSERT_TRUE(blocker());
-  EXPECT_EQ(host->stage().getChildIndex(blocker()) + 1, host->stage().getChildIndex(box)) << "box right above the blocker";
+  EXPECT_EQ(host->stage().getChildIndex(blocker()) + 1, host->stage().getChildIndex(box))
+      << "box right above the blocker";
   rt::Rectangle r = box->img->getBounds(&host->stage());
   EXPECT_DOUBLE_EQ(r.x, 280);
   EXPECT_DOUBLE_EQ(r.y, 0);
@@ -94,13 +95,18 @@ TEST_F(Box, TapsOnThePictureOpenOnlyWebAddresses) {
     bool opens;
   };
   const std::string app = server().url("/app/word-fun?from=kelvara");
-  const std::vector<Case> cases = {{app, true},   {"-", false},        {"", false},
-                                   {"null", false}, {"javascript:alert(1)", false}, {"file:///etc/passwd", false},
+  const std::vector<Case> cases = {{app, true},
+                                   {"-", false},
+                                   {"", false},
+                                   {"null", false},
+                                   {"javascript:alert(1)", false},
+                                   {"file:///etc/passwd", false},
                                    {"intent://x#Intent;end", false}};
   makeHost(1280, 720);
   std::string list;
   for (std::size_t i = 0; i < cases.size(); ++i)
-    list += std::to_string(i + 1) + "||App||" + pic(640, 640) + (cases[i].target == "-" ? "" : "||" + cases[i].target) + "\n";
+    list += std::to_string(i + 1) + "||App||" + pic(640, 640) + (cases[i].target == "-" ? "" : "||" + cases[i].target) +
+            "\n";
   start(list);
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].target);

@@ -59,9 +59,9 @@ TEST(SpreadList, PiecesBecomeEntriesInOrder) {
 
 TEST(SpreadList, IdsAreWholeDecimalNumbersCutToInt) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"3", 3},       {" 3 ", 3},     {"-2", -2},          {"4.9", 4},          {"-4.9", -4},
-      {"1e2", 100},   {"+8", 8},      {"", 0},             {"abc", 0},          {"3a", 0},
-      {"0x10", 0},    {"inf", 0},     {"nan", 0},          {"1e40", 0},         {"2147483647", 2147483647},
+      {"3", 3},           {" 3 ", 3}, {"-2", -2}, {"4.9", 4},  {"-4.9", -4},
+      {"1e2", 100},       {"+8", 8},  {"", 0},    {"abc", 0},  {"3a", 0},
+      {"0x10", 0},        {"inf", 0}, {"nan", 0}, {"1e40", 0}, {"2147483647", 2147483647},
       {"99999999999", 0}, {"3 4", 0}, {"١", 0},
   };
   for (const auto& [text, id] : cases) EXPECT_EQ(toId(text), id) << '"' << text << '"';

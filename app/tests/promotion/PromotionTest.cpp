@@ -29,9 +29,8 @@ void PromotionTest::TearDownTestSuite() { server_.reset(); }
 
 void PromotionTest::SetUp() {
   auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  storage = (fs::temp_directory_path() /
-             ("kelvara-promotion-" + std::to_string(::getpid()) + "-" + t->name()))
-                .string();
+  storage =
+      (fs::temp_directory_path() / ("kelvara-promotion-" + std::to_string(::getpid()) + "-" + t->name())).string();
   fs::remove_all(storage);
   fs::create_directories(storage);
   rt::io::setRoot(rt::io::Root::Storage, storage);

@@ -37,9 +37,13 @@ TEST(Chars, SplitsByCodePointNeverByByte) {
       {"ｘ花ｘ", {"ｘ", "花", "ｘ"}},
       {"a一b", {"a", "一", "b"}},
       {"", {}},
-      {"\xE4\xB8", {"\xE4\xB8"}},            // a character cut short stays one piece
-      {"\xE4\xB8" "a", {"\xE4\xB8", "a"}},  // and does not swallow what follows
-      {"\x80" "一", {"\x80", "一"}},
+      {"\xE4\xB8", {"\xE4\xB8"}},  // a character cut short stays one piece
+      {"\xE4\xB8"
+       "a",
+       {"\xE4\xB8", "a"}},  // and does not swallow what follows
+      {"\x80"
+       "一",
+       {"\x80", "一"}},
       {"😀一", {"😀", "一"}},
   };
   for (auto& r : rows) EXPECT_EQ(Chars::split(r.text), r.chars) << r.text;
@@ -343,7 +347,8 @@ TEST_F(PiecesTest, TextWrappersAcceptAHolderOrATextFieldItself) {
   auto inner = field();
   inner->setName("_txt");
   holder->addChild(inner);
-  auto onHolder = framework::utils::create<framework::display::text::MultiLineTxtItem>(framework::display::ui::Skin(holder));
+  auto onHolder =
+      framework::utils::create<framework::display::text::MultiLineTxtItem>(framework::display::ui::Skin(holder));
   EXPECT_EQ(onHolder->_txt.get(), inner.get());
   auto empty = framework::utils::create<framework::display::text::MultiLineTxtItem>(
       framework::display::ui::Skin(rt::make<rt::MovieClip>()));

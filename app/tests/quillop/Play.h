@@ -17,9 +17,7 @@ using games::quillop::display::GripAns;
 using games::quillop::display::GripQue;
 using games::quillop::scene::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The character a tile shows, as the display tree has it.
 inline std::string label(const GripAns& t) {

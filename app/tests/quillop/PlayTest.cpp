@@ -34,7 +34,9 @@ class PlayTest : public QuillopTest {
  protected:
   display::ui::UISceneBase* scene() { return manager::SceneManager::I()->scene(); }
   template <class T>
-  T* at() { return dynamic_cast<T*>(scene()); }
+  T* at() {
+    return dynamic_cast<T*>(scene());
+  }
   SceneGame* play() { return playScene(); }
   void launch(std::uint64_t seed) {
     runtime.seed(seed);
@@ -68,7 +70,8 @@ class PlayTest : public QuillopTest {
   std::vector<int> flights() {
     std::vector<int> out;
     for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+      if (auto* f =
+              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
         out.push_back(static_cast<int>(f->data().toInt()));
     return out;
   }

@@ -72,23 +72,39 @@ TEST_P(Validator, FindsTheBrokenRule) {
   EXPECT_NE(all.find(GetParam().fault), std::string::npos) << GetParam().why << "\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Validator, ::testing::Values(
-    BadCase{"a line of three", {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘｘｘｘｘ"}, {"一心一意", "心花怒放"}}, "no listed idiom: 心花怒"},
-    BadCase{"idioms side by side", {{"一心一意", "ｘ花五ｘ", "ｘ怒一ｘ", "ｘ放十ｘ"}, {"一心一意", "心花怒放", "一五一十", "x"}},
-            "no listed idiom: 花五"},
-    BadCase{"a stray character", {{"一心一意ｘ", "ｘ花ｘｘ好", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放", "a", "b"}},
-            "outside every idiom"},
-    BadCase{"first column empty", {{"ｘ一心一意", "ｘｘ花ｘｘ", "ｘｘ怒ｘｘ", "ｘｘ放ｘｘ"}, {"一心一意", "心花怒放", "a", "b"}},
-            "first column empty"},
-    BadCase{"too few idioms", {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放"}}, "2 idioms, 4 wanted"},
-    BadCase{"rows of unequal length", {{"一心一意", "ｘ花ｘｘｘ", "ｘ怒ｘｘ", "ｘ放ｘｘ"}, {"一心一意", "心花怒放"}}, "unequal"},
-    BadCase{"a listed idiom missing", {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放", "一五一十", "十全十美"}},
-            "一五一十 is not one line"},
-    BadCase{"a letter in a cell", {{"一心一意a", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放"}}, "no character: a"},
-    BadCase{"three rows", {{"一心一意", "ｘ花ｘｘ", "ｘ怒ｘｘ"}, {"一心一意"}}, "3 rows"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Validator,
+    ::testing::Values(
+        BadCase{"a line of three",
+                {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘｘｘｘｘ"}, {"一心一意", "心花怒放"}},
+                "no listed idiom: 心花怒"},
+        BadCase{"idioms side by side",
+                {{"一心一意", "ｘ花五ｘ", "ｘ怒一ｘ", "ｘ放十ｘ"}, {"一心一意", "心花怒放", "一五一十", "x"}},
+                "no listed idiom: 花五"},
+        BadCase{"a stray character",
+                {{"一心一意ｘ", "ｘ花ｘｘ好", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放", "a", "b"}},
+                "outside every idiom"},
+        BadCase{"first column empty",
+                {{"ｘ一心一意", "ｘｘ花ｘｘ", "ｘｘ怒ｘｘ", "ｘｘ放ｘｘ"}, {"一心一意", "心花怒放", "a", "b"}},
+                "first column empty"},
+        BadCase{"too few idioms",
+                {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放"}},
+                "2 idioms, 4 wanted"},
+        BadCase{"rows of unequal length",
+                {{"一心一意", "ｘ花ｘｘｘ", "ｘ怒ｘｘ", "ｘ放ｘｘ"}, {"一心一意", "心花怒放"}},
+                "unequal"},
+        BadCase{"a listed idiom missing",
+                {{"一心一意ｘ", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"},
+                 {"一心一意", "心花怒放", "一五一十", "十全十美"}},
+                "一五一十 is not one line"},
+        BadCase{"a letter in a cell",
+                {{"一心一意a", "ｘ花ｘｘｘ", "ｘ怒ｘｘｘ", "ｘ放ｘｘｘ"}, {"一心一意", "心花怒放"}},
+                "no character: a"},
+        BadCase{"three rows", {{"一心一意", "ｘ花ｘｘ", "ｘ怒ｘｘ"}, {"一心一意"}}, "3 rows"}));
 
 TEST(ValidatorSelf, AcceptsAWellFormedPuzzleAndSeesRepeats) {
-  Puzzle p{{"一心一意ｘｘｘ", "ｘ花ｘ气ｘｘｘ", "ｘ怒ｘ风ｘｘｘ", "ｘ放ｘ发愤图强"}, {"一心一意", "心花怒放", "意气风发", "发愤图强"}};
+  Puzzle p{{"一心一意ｘｘｘ", "ｘ花ｘ气ｘｘｘ", "ｘ怒ｘ风ｘｘｘ", "ｘ放ｘ发愤图强"},
+           {"一心一意", "心花怒放", "意气风发", "发愤图强"}};
   EXPECT_TRUE(puzzleFaults(1, p).empty()) << testing::PrintToString(puzzleFaults(1, p));
   EXPECT_TRUE(hasRepeats(p));  // 一 stands in two cells
   EXPECT_FALSE(hasRepeats(Puzzle{{"春暖花开ｘ"}, {}}));

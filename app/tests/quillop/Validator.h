@@ -33,7 +33,8 @@ inline std::vector<std::string> puzzleFaults(int id, const games::quillop::vo::P
   for (auto& r : g)
     for (auto& ch : r) {
       // One Chinese character (U+4E00 to U+9FFF, three bytes) or the empty mark.
-      bool cjk = ch.size() == 3 && (static_cast<unsigned char>(ch[0]) & 0xF0) == 0xE0 && ch >= "一" && ch <= "\xE9\xBF\xBF";
+      bool cjk =
+          ch.size() == 3 && (static_cast<unsigned char>(ch[0]) & 0xF0) == 0xE0 && ch >= "一" && ch <= "\xE9\xBF\xBF";
       if (!cjk && ch != games::quillop::vo::EMPTY_CELL) fault("a cell that is no character: " + ch);
     }
   bool firstRow = false, firstCol = false;
@@ -65,7 +66,8 @@ inline std::vector<std::string> puzzleFaults(int id, const games::quillop::vo::P
   }
   int n = idiomsFor(id);
   std::set<std::string> listed(p.words.begin(), p.words.end());
-  if (static_cast<int>(p.words.size()) != n) fault(std::to_string(p.words.size()) + " idioms, " + std::to_string(n) + " wanted");
+  if (static_cast<int>(p.words.size()) != n)
+    fault(std::to_string(p.words.size()) + " idioms, " + std::to_string(n) + " wanted");
   if (listed.size() != p.words.size()) fault("an idiom listed twice");
   for (auto& w : p.words) {
     if (Chars::split(w).size() != 4) fault("not four characters: " + w);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "framework/manager/SceneManager.h"
 #include "games/quillop/GameSingleton.h"
 #include "games/quillop/scene/SceneEnd.h"
 #include "games/quillop/scene/SceneRandWord.h"
 #include "games/quillop/utils/MapUtil.h"
 #include "games/quillop/vo/MapData.h"
-#include "Play.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/HostTaps.h"
@@ -24,7 +24,8 @@ namespace qlptest {
 inline void coverToPlay(rt::host::HeadlessHost& host, const char* level) {
   ASSERT_TRUE(testkit::tapName(host, "start_btn"));
   ASSERT_TRUE(testkit::tapName(host, level)) << rt::host::TreeDump::text(host.stage());
-  ASSERT_NE(dynamic_cast<games::quillop::scene::SceneRandWord*>(framework::manager::SceneManager::I()->scene()), nullptr);
+  ASSERT_NE(dynamic_cast<games::quillop::scene::SceneRandWord*>(framework::manager::SceneManager::I()->scene()),
+            nullptr);
   ASSERT_TRUE(testkit::tapName(host, "start_btn"));
   for (int i = 0; i < 24 * 10 && !(playScene() && playScene()->playing()); ++i) host.stepFrame();
   ASSERT_TRUE(playScene() && playScene()->playing()) << rt::host::TreeDump::text(host.stage());
@@ -43,7 +44,9 @@ inline void winFromCover(rt::host::HeadlessHost& host, int& score) {
   EXPECT_TRUE(GameSingleton::I()->win);
   EXPECT_EQ(GameSingleton::I()->gameScore, 100 * blanks);
   score = GameSingleton::I()->gameScore;
-  auto end = [] { return dynamic_cast<games::quillop::scene::SceneEnd*>(framework::manager::SceneManager::I()->scene()); };
+  auto end = [] {
+    return dynamic_cast<games::quillop::scene::SceneEnd*>(framework::manager::SceneManager::I()->scene());
+  };
   for (int i = 0; i < 24 * 5 && !end(); ++i) host.stepFrame();
   ASSERT_NE(end(), nullptr);
 }

@@ -145,7 +145,8 @@ TEST_F(Boxes, TipTiming) {
     bool shown;
   };
   int now = 0;
-  for (Step s : {Step{1000, 1, 1, true}, Step{1950, 1, 1, true}, Step{2500, 0.05, 0.95, true}, Step{3100, 1, 1, false}}) {
+  for (Step s :
+       {Step{1000, 1, 1, true}, Step{1950, 1, 1, true}, Step{2500, 0.05, 0.95, true}, Step{3100, 1, 1, false}}) {
     host->advance(s.atMs - now);
     now = s.atMs;
     EXPECT_EQ(tip->parent() != nullptr, s.shown) << s.atMs;

@@ -147,7 +147,8 @@ TEST_F(Map, TheSettingsButtonStopsTheWalkAndOpensTheBox) {
   EXPECT_EQ(m->buildingID, 0);
   for (auto& b : m->buildings) EXPECT_EQ(b->status(), 1);
   EXPECT_TRUE(tips().empty());
-  auto* box = dynamic_cast<shell::com::display::ui::box::setting::BoxSetting*>(shell::com::manager::BoxManager::I().openBox());
+  auto* box =
+      dynamic_cast<shell::com::display::ui::box::setting::BoxSetting*>(shell::com::manager::BoxManager::I().openBox());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->x(), 512);
   EXPECT_EQ(shell::com::manager::BoxManager::I().blackLayer->numChildren(), 1);

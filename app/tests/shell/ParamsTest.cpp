@@ -18,16 +18,16 @@
 
 namespace {
 
+using rt::native::CallLog;
 using shell::com::manager::AdvertisementManager;
 using shell::com::manager::DataEyeManager;
-using rt::native::CallLog;
 
 TEST(Params, FlagsAndNumbers) {
-  const std::pair<const char*, bool> flags[] = {{"true", true}, {"True", false}, {"1", false},
+  const std::pair<const char*, bool> flags[] = {{"true", true},   {"True", false},   {"1", false},
                                                 {" true", false}, {"true\r", false}, {"", false}};
   for (auto [text, on] : flags) EXPECT_EQ(DataEyeManager::flag(text), on) << text;
   const std::pair<const char*, int> numbers[] = {{"20", 20}, {" 35 ", 35}, {"12.9", 12}, {"-3.7", -3},
-                                                 {"abc", 0}, {"", 0}, {"7x", 0}, {"1e12", 2147483647}};
+                                                 {"abc", 0}, {"", 0},      {"7x", 0},    {"1e12", 2147483647}};
   for (auto [text, n] : numbers) EXPECT_EQ(DataEyeManager::number(text), n) << text;
 }
 
@@ -42,8 +42,8 @@ TEST(Params, ChannelLines) {
       {"baidu.251_true", true},
       {"baidu.251_false", false},
       {"baidu.251", false},
-      {"xiaomi.251_true\nbaidu.251_false", false},   // the own channel's line decides, wherever it stands
-      {"baidu.251_false\nbaidu.251_true", false},    // the first of them
+      {"xiaomi.251_true\nbaidu.251_false", false},  // the own channel's line decides, wherever it stands
+      {"baidu.251_false\nbaidu.251_true", false},   // the first of them
       {"xiaomi.251_true\nqq.251_false", std::nullopt},
       {"baidu.251_true\r\nxiaomi.251_false", false},  // CR LF leaves "true\r"
       {"baidu.251_true\n", true},
@@ -68,7 +68,7 @@ TEST(Params, TypeLines) {
 }
 
 TEST(Params, ChanceOfPercent) {
-  const std::tuple<double, double, bool> cases[] = {{100, 0, true},   {100, 99.9, true}, {0, 0, false},
+  const std::tuple<double, double, bool> cases[] = {{100, 0, true},    {100, 99.9, true}, {0, 0, false},
                                                     {0, 99.99, false}, {50, 49.9, false}, {50, 50, true},
                                                     {-5, 99.9, false}, {150, 0, true}};
   for (auto [p, r, pass] : cases) EXPECT_EQ(AdvertisementManager::chance(p, r), pass) << p << " " << r;

@@ -60,9 +60,8 @@ class Stack : public AppTest {
     LoadUIManager::I().bind(Class::of<TestScreen>(), {"test.screen", "ui"});
     LoadUIManager::I().bind(Class::of<SlowScreen>(), {"test.screen", "ui"});
     auto& bus = MyEventDispatcher::I();
-    bus.addEventListener(MyEvent::UPDATE_TOOL_BAR, [this](rt::Event& e) {
-      toolBar.push_back(static_cast<MyEvent&>(e).data.as<Class>());
-    });
+    bus.addEventListener(MyEvent::UPDATE_TOOL_BAR,
+                         [this](rt::Event& e) { toolBar.push_back(static_cast<MyEvent&>(e).data.as<Class>()); });
     soundsBefore = host->audio().plays().size();
     rt::native::CallLog::clear();
   }
@@ -180,8 +179,8 @@ TEST_F(Stack, RequestsDuringAChangeAreDropped) {
 
 TEST_F(Stack, ClearingTheCacheEndsOnlyThePooledScreens) {
   send(MyEvent::NEXT_UI, &Class::of<TestScreen>());
-  rt::Ref<shell::com::display::map::UIMap2> cachedMap(
-      static_cast<shell::com::display::map::UIMap2*>(WindowManager::I().oc.getObject(Class::of<shell::com::display::map::UIMap2>()).get()));
+  rt::Ref<shell::com::display::map::UIMap2> cachedMap(static_cast<shell::com::display::map::UIMap2*>(
+      WindowManager::I().oc.getObject(Class::of<shell::com::display::map::UIMap2>()).get()));
   WindowManager::I().oc.disposeObject(cachedMap.get());
   WindowManager::I().oc.clear();
   EXPECT_TRUE(cachedMap->destroyed());

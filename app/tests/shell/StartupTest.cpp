@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "leaderboard/rankUI/RankManager.h"
+#include "promotion/spread/SpreadManager.h"
 #include "rt/codec/Xml.h"
-#include "rt/events/MouseEvent.h"
 #include "rt/crypto/Aes.h"
+#include "rt/events/MouseEvent.h"
 #include "rt/native/CallLog.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/AppStartMovie.h"
@@ -16,8 +18,6 @@
 #include "shell/com/util/LangUtil.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "leaderboard/rankUI/RankManager.h"
-#include "promotion/spread/SpreadManager.h"
 
 namespace shelltest {
 namespace {
@@ -30,7 +30,9 @@ std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-std::string encipher(const std::string& plain) { return *rt::crypto::Aes::encipherBase64(plain, GameConst::PRIVATE_KET()); }
+std::string encipher(const std::string& plain) {
+  return *rt::crypto::Aes::encipherBase64(plain, GameConst::PRIVATE_KET());
+}
 
 TEST(Resources, ShippedFilesDecipherToTheirSources) {
   for (auto [shipped, plain] : {std::pair{"/lib2/c.config", "/tools/encipher/data/c.config.xml"},
@@ -59,11 +61,15 @@ TEST(Config, DebugModeFromTheFirstElement) {
     bool on;
   };
   const Case cases[] = {
-      {R"(<c><debugMode value="1"/></c>)", true},    {R"(<c><debugMode value="-3"/></c>)", true},
-      {R"(<c><debugMode value="0"/></c>)", false},   {R"(<c><debugMode value="0.9"/></c>)", false},
-      {R"(<c><debugMode value="abc"/></c>)", false}, {R"(<c><debugMode/></c>)", false},
+      {R"(<c><debugMode value="1"/></c>)", true},
+      {R"(<c><debugMode value="-3"/></c>)", true},
+      {R"(<c><debugMode value="0"/></c>)", false},
+      {R"(<c><debugMode value="0.9"/></c>)", false},
+      {R"(<c><debugMode value="abc"/></c>)", false},
+      {R"(<c><debugMode/></c>)", false},
       {R"(<x><debugMode value="0"/><debugMode value="1"/></x>)", false},
-      {R"(<c><other value="1"/></c>)", false},       {R"(<c><debugMode value=" 2 "/></c>)", true},
+      {R"(<c><other value="1"/></c>)", false},
+      {R"(<c><debugMode value=" 2 "/></c>)", true},
   };
   for (const Case& c : cases) {
     pugi::xml_document doc;
@@ -141,7 +147,8 @@ TEST_F(OwnResources, BadConfigurationsLeaveDebugModeOffAndCallBackOnce) {
       {"missing", "", false},
       {"empty", " ", false},
       {"not Base64", "@@@ not base64 @@@", false},
-      {"wrong key", *rt::crypto::Aes::encipherBase64(R"(<c><debugMode value="1"/></c>)", "0123456789abcdefghijklmn"), false},
+      {"wrong key", *rt::crypto::Aes::encipherBase64(R"(<c><debugMode value="1"/></c>)", "0123456789abcdefghijklmn"),
+       false},
       {"not XML", encipher("debugMode value=1"), false},
       {"no element", encipher("<c/>"), false},
       {"entity", encipher(R"(<!DOCTYPE c [<!ENTITY one "1">]><c><debugMode value="&one;"/></c>)"), false},
@@ -234,7 +241,8 @@ TEST_F(OwnResources, DebugModeShowsTheLogAndSkipsTheMovie) {
 
 // Start-up stops, the child is told, the back key still ends the app.
 TEST_F(OwnResources, AnUnreadableCatalogueStopsStartUpWithATip) {
-  for (std::string bad : {std::string(), std::string("garbage"), encipher("<root><play/></root>"), encipher("<not xml")}) {
+  for (std::string bad :
+       {std::string(), std::string("garbage"), encipher("<root><play/></root>"), encipher("<not xml")}) {
     SCOPED_TRACE(bad.size());
     makeHost();
     useFiles("", bad);

@@ -14,8 +14,8 @@ namespace shelltest {
 inline void loadTestLib() {
   if (rt::assets::Library::hasClass("test.clip20")) return;
   // One file per process: ctest runs the tests of this program side by side.
-  auto path = std::filesystem::temp_directory_path() /
-              ("kelvara-shell-test-" + std::to_string(::getpid()) + ".lib.json");
+  auto path =
+      std::filesystem::temp_directory_path() / ("kelvara-shell-test-" + std::to_string(::getpid()) + ".lib.json");
   std::ofstream(path) << R"({"prefix": "test", "symbols": {
     "test.clip20": {"kind": "clip", "frames": 20, "layers": [{"name": "dot", "shape": {"circle": [0, 0, 5], "fill": "#FF0000"}}]},
     "test.btn1": {"kind": "clip", "frames": 1, "layers": [{"name": "face", "shape": {"rect": [0, 0, 40, 40], "fill": "#FF0000"}}]},

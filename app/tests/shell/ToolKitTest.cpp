@@ -214,7 +214,8 @@ TEST_F(ToolKit, LabelsOfOneAndThreeLinesShareTheirMiddle) {
   label->setText("一行");
   double oneTop = label->_txt->y(), oneH = label->_txt->height();
   EXPECT_DOUBLE_EQ(oneH, label->_txt->textHeight() + label->dis);
-  label->setText("第一行很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长");
+  label->setText(
+      "第一行很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长");
   EXPECT_GT(label->_txt->height(), oneH);
   EXPECT_DOUBLE_EQ(label->_txt->y() + label->_txt->height() / 2, middle);
   EXPECT_DOUBLE_EQ(oneTop + oneH / 2, middle);

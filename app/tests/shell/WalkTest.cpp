@@ -95,9 +95,9 @@ TEST(Facing, FromTheChangeInRowAndColumn) {
     int dRow, dCol;
     const char* want;
   };
-  for (Case c : {Case{1, 1, "right_down"}, Case{0, 1, "right"}, Case{-1, 1, "right_up"}, Case{1, 0, "down"},
-                 Case{0, 0, nullptr}, Case{-1, 0, "up"}, Case{1, -1, "left_down"}, Case{0, -1, "left"},
-                 Case{-3, -2, "left_up"}}) {
+  for (Case c :
+       {Case{1, 1, "right_down"}, Case{0, 1, "right"}, Case{-1, 1, "right_up"}, Case{1, 0, "down"}, Case{0, 0, nullptr},
+        Case{-1, 0, "up"}, Case{1, -1, "left_down"}, Case{0, -1, "left"}, Case{-3, -2, "left_up"}}) {
     const char* got = Robot::facingFor(c.dRow, c.dCol);
     if (!c.want) EXPECT_EQ(got, nullptr);
     else EXPECT_STREQ(got, c.want) << c.dRow << "," << c.dCol;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../allgames/Games.h"
 #include "Painted.h"
 #include "ShellGames.h"
-#include "../allgames/Games.h"
 #include "leaderboard/rankUI/UIManager.h"
 #include "rt/host/TreeDump.h"
 #include "rt/native/ShareSheet.h"
@@ -30,7 +30,9 @@ struct ResultCase {
   std::string profile = "android";
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << "c" << c.id << " " << c.screen.width << "x" << c.screen.height; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << "c" << c.id << " " << c.screen.width << "x" << c.screen.height;
+}
 
 std::string caseName(const ::testing::TestParamInfo<ResultCase>& info) {
   std::ostringstream s;

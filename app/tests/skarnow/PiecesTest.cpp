@@ -77,14 +77,14 @@ TEST_F(PiecesTest, HitRuleComparesTheRotatedShellWithTheFishsHotArea) {
     double scaleX;
     bool hit;
   } rows[] = {
-      {{500, 300}, 0, 1, true},      // on the fish
-      {{550, 300}, 0, 1, true},      // touching the hot area's right edge
-      {{620, 300}, 0, 1, false},     // beside it
-      {{600, 300}, 0, 4, true},      // the long shell lying flat reaches it
-      {{600, 300}, 90, 4, false},    // standing up it does not
-      {{500, 380}, 90, 4, true},     // standing up below the fish, it reaches up to it
-      {{500, 380}, 0, 4, false},     // lying flat below the fish
-      {{500, 362}, 0, 1, false},     // on the word board under the fish, not its hot area
+      {{500, 300}, 0, 1, true},    // on the fish
+      {{550, 300}, 0, 1, true},    // touching the hot area's right edge
+      {{620, 300}, 0, 1, false},   // beside it
+      {{600, 300}, 0, 4, true},    // the long shell lying flat reaches it
+      {{600, 300}, 90, 4, false},  // standing up it does not
+      {{500, 380}, 90, 4, true},   // standing up below the fish, it reaches up to it
+      {{500, 380}, 0, 4, false},   // lying flat below the fish
+      {{500, 362}, 0, 1, false},   // on the word board under the fish, not its hot area
   };
   auto f = fishAt(1, {500, 300});
   for (auto& r : rows) {
@@ -268,9 +268,8 @@ TEST_F(PiecesTest, WarriorAimsWithinItsRangeAndThrowsWithTheMetersPower) {
   manager::GameManager::I()->canClick = true;
   std::vector<rt::Value> shots;
   auto bus = event::GameEventDispatcher::I();
-  rt::ListenerId id = bus->addEventListener(GameSingleton::SHOOT, [&](rt::Event& e) {
-    shots.push_back(static_cast<event::GameEvent&>(e).data);
-  });
+  rt::ListenerId id = bus->addEventListener(
+      GameSingleton::SHOOT, [&](rt::Event& e) { shots.push_back(static_cast<event::GameEvent&>(e).data); });
   auto toward = [](double a) {
     double r = a * M_PI / 180;
     return rt::Point{110 + 300 * std::cos(r), 640 + 300 * std::sin(r)};

@@ -51,8 +51,10 @@ class Referee {
  public:
   Referee() {
     auto bus = framework::event::GameEventDispatcher::I();
-    ids_[0] = bus->addEventListener(GameSingleton::ATTACK_FISH, [this](rt::Event& e) { before(e); }, false, 100);
-    ids_[1] = bus->addEventListener(GameSingleton::ATTACK_FISH, [this](rt::Event& e) { after(e); }, false, -100);
+    ids_[0] = bus->addEventListener(
+        GameSingleton::ATTACK_FISH, [this](rt::Event& e) { before(e); }, false, 100);
+    ids_[1] = bus->addEventListener(
+        GameSingleton::ATTACK_FISH, [this](rt::Event& e) { after(e); }, false, -100);
   }
   ~Referee() {
     if (auto* bus = framework::event::GameEventDispatcher::peek())

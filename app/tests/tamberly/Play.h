@@ -19,9 +19,7 @@ using games::tamberly::Card;
 using games::tamberly::GameSingleton;
 using games::tamberly::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The card of the other column that carries the same record.
 inline Card* partnerOf(SceneGame* s, const Card* c) {

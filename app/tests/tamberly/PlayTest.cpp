@@ -210,9 +210,12 @@ TEST_F(PlayTest, LeavingAtAnyPointLeavesNothingRunningAndTheNextLaunchStartsClea
   struct Case {
     const char* why;
     At at;
-  } cases[] = {{"from the cover", At::Cover},          {"during the count-in", At::CountIn},
-               {"while a line is drawn", At::Line},    {"while a pair card flies", At::Flight},
-               {"before board 2 comes", At::BoardChange}, {"from the end scene", At::End}};
+  } cases[] = {{"from the cover", At::Cover},
+               {"during the count-in", At::CountIn},
+               {"while a line is drawn", At::Line},
+               {"while a pair card flies", At::Flight},
+               {"before board 2 comes", At::BoardChange},
+               {"from the end scene", At::End}};
   int objects = liveBaseline();
   std::size_t timers = runtime.timers().size(), tweens = runtime.tweens().activeCount();
   for (const Case& c : cases) {

@@ -25,7 +25,8 @@ using games::wordkit::word::WordVO;
 
 // A shipped unit file's text.
 std::string unitText(int unit) {
-  auto t = rt::io::readFileSync(std::string(KELVARA_SOURCE_ROOT) + "/lib2/que/en_cn/g2u" + std::to_string(unit) + "t1.txt");
+  auto t =
+      rt::io::readFileSync(std::string(KELVARA_SOURCE_ROOT) + "/lib2/que/en_cn/g2u" + std::to_string(unit) + "t1.txt");
   return t ? rt::io::stripBom(*t) : std::string();
 }
 
@@ -58,7 +59,8 @@ class RulesTest : public TamberlyTest {
   display::effect::FlyScore* lastFly() {
     display::effect::FlyScore* out = nullptr;
     for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+      if (auto* f =
+              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
         out = f;
     return out;
   }
@@ -272,8 +274,11 @@ TEST_F(RulesTest, TheBottomRowHoldsEveryPairCardOfThePlaySideBySide) {
   struct Case {
     std::size_t words, k;
     double x;
-  } cases[] = {{10, 0, 1100.0 / 11 - 38}, {10, 4, 5 * 1100.0 / 11 - 38}, {10, 9, 10 * 1100.0 / 11 - 38},
-               {8, 0, 1100.0 / 9 - 38},   {8, 7, 8 * 1100.0 / 9 - 38}};
+  } cases[] = {{10, 0, 1100.0 / 11 - 38},
+               {10, 4, 5 * 1100.0 / 11 - 38},
+               {10, 9, 10 * 1100.0 / 11 - 38},
+               {8, 0, 1100.0 / 9 - 38},
+               {8, 7, 8 * 1100.0 / 9 - 38}};
   SceneGame* s = openWith(10);
   const auto& row = s->rangeBottom;
   EXPECT_EQ(row.bLeft, -38);

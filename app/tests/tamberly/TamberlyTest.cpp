@@ -10,9 +10,7 @@ framework::display::ui::UISceneBase* TamberlyTest::scene() const {
   return framework::manager::SceneManager::I()->scene();
 }
 
-games::tamberly::SceneGame* TamberlyTest::play() const {
-  return dynamic_cast<games::tamberly::SceneGame*>(scene());
-}
+games::tamberly::SceneGame* TamberlyTest::play() const { return dynamic_cast<games::tamberly::SceneGame*>(scene()); }
 
 void TamberlyTest::toPlay(std::uint64_t seed) {
   using framework::manager::GameManager;

@@ -83,7 +83,9 @@ shell::com::display::map::UIMap2* AppFixture::map() const {
 
 UIGame* AppFixture::game() const { return dynamic_cast<UIGame*>(WindowManager::I().current()); }
 
-framework::display::ui::UISceneBase* AppFixture::scene() const { return framework::manager::SceneManager::I()->scene(); }
+framework::display::ui::UISceneBase* AppFixture::scene() const {
+  return framework::manager::SceneManager::I()->scene();
+}
 
 framework::display::box::BoxBase* AppFixture::box() const { return framework::manager::BoxManager::I()->box(); }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The real app on a headless host (1024×768 with the android profile unless a
-// fixture sets width, height and profile before SetUp), its storage and documents in a temporary folder of this process and test, the
-// install root at the source tree, started and on the map after its 9 s; and
-// the child's ways through it: a building's game, the share overlay over a
-// result, the way back to the map.
+// fixture sets width, height and profile before SetUp), its storage and documents in a temporary folder of this process
+// and test, the install root at the source tree, started and on the map after its 9 s; and the child's ways through it:
+// a building's game, the share overlay over a result, the way back to the map.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -5,9 +5,9 @@
 namespace testkit {
 
 StubHost::StubHost() {
-  for (const std::string& t : {kva::KvaGameEvent::EXIT_GAME, kva::KvaGameEvent::READ_DATA, kva::KvaGameEvent::SAVE_DATA,
-                               kva::KvaGameEvent::SHOW_TIPS, kva::KvaGameEvent::SHOW_SHARE_BUTTON,
-                               kva::KvaGameEvent::HIDE_SHARE_BUTTON})
+  for (const std::string& t :
+       {kva::KvaGameEvent::EXIT_GAME, kva::KvaGameEvent::READ_DATA, kva::KvaGameEvent::SAVE_DATA,
+        kva::KvaGameEvent::SHOW_TIPS, kva::KvaGameEvent::SHOW_SHARE_BUTTON, kva::KvaGameEvent::HIDE_SHARE_BUTTON})
     addEventListener(t, this, &StubHost::onEvent, true);
 }
 

@@ -24,9 +24,9 @@ class StubHost : public rt::Sprite {
   int count(const std::string& type) const;
 
   rt::Ref<framework::display::GameMain> game;
-  std::string gameId = "job";  // the first argument of init
+  std::string gameId = "job";                               // the first argument of init
   std::vector<std::pair<std::string, rt::Value>> requests;  // type after "KVA_GAME_", data
-  std::optional<std::string> slot;  // the game's save slot: none until a save
+  std::optional<std::string> slot;                          // the game's save slot: none until a save
 
  private:
   void onEvent(kva::KvaGameEvent& e);

@@ -27,8 +27,10 @@ TEST_F(AssetsTest, EveryLetterHasATileAnIconAndASpokenSound) {
       EXPECT_TRUE(Library::hasClass(n));
     }
   }
-  for (const char* n : {"vrp.scene_game", "vrp.line", "vrp.word_mark", "b_num1"}) EXPECT_TRUE(Library::hasClass(n)) << n;
-  for (const char* n : {"vrp.s_bg", "vrp.s_right", "vrp.s_wrong", "vrp.s_level"}) EXPECT_TRUE(Library::hasSound(n)) << n;
+  for (const char* n : {"vrp.scene_game", "vrp.line", "vrp.word_mark", "b_num1"})
+    EXPECT_TRUE(Library::hasClass(n)) << n;
+  for (const char* n : {"vrp.s_bg", "vrp.s_right", "vrp.s_wrong", "vrp.s_level"})
+    EXPECT_TRUE(Library::hasSound(n)) << n;
   // The list that libcheck checks holds at least every name above.
   std::ifstream in(KELVARA_SOURCE_ROOT "/assets/vorpley/vorpley_play.names");
   std::set<std::string> listed;
@@ -40,7 +42,8 @@ TEST_F(AssetsTest, EveryLetterHasATileAnIconAndASpokenSound) {
 TEST_F(AssetsTest, ThePlaySceneHasItsPartsAndItsColumnsStartBetweenTheirStops) {
   auto scene = Library::createClip("vrp.scene_game");
   stage().addChild(scene);
-  for (const char* n : {"score_mc", "level_mc", "wordBox", "machine"}) EXPECT_NE(scene->getChildByName(n), nullptr) << n;
+  for (const char* n : {"score_mc", "level_mc", "wordBox", "machine"})
+    EXPECT_NE(scene->getChildByName(n), nullptr) << n;
   auto* level = dynamic_cast<rt::DisplayObjectContainer*>(scene->getChildByName("level_mc"));
   EXPECT_NE(dynamic_cast<rt::TextField*>(level->getChildByName("_txt")), nullptr);
   auto* box = dynamic_cast<rt::DisplayObjectContainer*>(scene->getChildByName("wordBox"));

@@ -20,9 +20,7 @@ namespace vrptest {
 using games::vorpley::GameSingleton;
 using games::vorpley::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The stage centre of a button of that letter that stands wholly in the
 // window its column shows through. Both boxes are read on the stage, so they
@@ -39,7 +37,8 @@ inline std::optional<rt::Point> buttonOf(SceneGame* s, const std::string& letter
       rt::Rectangle r = b.clip->getBounds(stage);
       // A hair of slack for the fit's rounding.
       constexpr double E = 1e-6;
-      if (r.y >= w.y - E && r.y + r.height <= w.y + w.height + E) return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
+      if (r.y >= w.y - E && r.y + r.height <= w.y + w.height + E)
+        return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
     }
   }
   return std::nullopt;
@@ -56,10 +55,14 @@ class Referee {
  public:
   Referee() {
     auto bus = framework::event::GameEventDispatcher::I();
-    ids_.push_back(bus->addEventListener(GameSingleton::SELECT_LETTER, [this](rt::Event& e) { beforeLetter(e); }, false, 100));
-    ids_.push_back(bus->addEventListener(GameSingleton::SELECT_LETTER, [this](rt::Event&) { afterLetter(); }, false, -100));
-    ids_.push_back(bus->addEventListener(GameSingleton::END_MACHINE, [this](rt::Event&) { beforeWord(); }, false, 100));
-    ids_.push_back(bus->addEventListener(GameSingleton::END_MACHINE, [this](rt::Event&) { afterWord(); }, false, -100));
+    ids_.push_back(bus->addEventListener(
+        GameSingleton::SELECT_LETTER, [this](rt::Event& e) { beforeLetter(e); }, false, 100));
+    ids_.push_back(bus->addEventListener(
+        GameSingleton::SELECT_LETTER, [this](rt::Event&) { afterLetter(); }, false, -100));
+    ids_.push_back(bus->addEventListener(
+        GameSingleton::END_MACHINE, [this](rt::Event&) { beforeWord(); }, false, 100));
+    ids_.push_back(bus->addEventListener(
+        GameSingleton::END_MACHINE, [this](rt::Event&) { afterWord(); }, false, -100));
   }
   ~Referee() {
     if (auto* bus = framework::event::GameEventDispatcher::peek())
@@ -91,7 +94,8 @@ class Referee {
       if (!tile || !tile->visible()) faults.push_back("the filled blank's tile is hidden");
     } else {
       ++wrongs;
-      if (score() != std::max(0, score_ - 5 * d)) faults.push_back("a wrong letter scored " + std::to_string(score() - score_));
+      if (score() != std::max(0, score_ - 5 * d))
+        faults.push_back("a wrong letter scored " + std::to_string(score() - score_));
       if (scene_->wordBox->step != step_) faults.push_back("a wrong letter filled a blank");
     }
   }

@@ -43,12 +43,15 @@ class PlayTest : public VorpleyTest {
     auto* level = dynamic_cast<rt::DisplayObjectContainer*>(play()->getChildByName("level_mc"));
     return dynamic_cast<rt::TextField*>(level->getChildByName("_txt"))->text();
   }
-  void select(const std::string& letter) { event::GameEventDispatcher::send(GameSingleton::SELECT_LETTER, rt::Value(letter)); }
+  void select(const std::string& letter) {
+    event::GameEventDispatcher::send(GameSingleton::SELECT_LETTER, rt::Value(letter));
+  }
   // The score flights standing in the scene, newest last.
   std::vector<int> flights() {
     std::vector<int> out;
     for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+      if (auto* f =
+              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
         out.push_back(static_cast<int>(f->data().toInt()));
     return out;
   }

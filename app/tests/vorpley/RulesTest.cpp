@@ -24,7 +24,7 @@ TEST(BlankCount, ThreeSixOrNineTenthsOfTheLettersAndAtLeastOne) {
     std::size_t d1, d2, d3;
   } rows[] = {
       {0, 0, 0, 0},  // nothing to blank
-      {1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 2}, {4, 1, 2, 3}, {5, 1, 3, 4},
+      {1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 2}, {4, 1, 2, 3},  {5, 1, 3, 4},
       {7, 2, 4, 6}, {8, 2, 4, 7}, {9, 2, 5, 8}, {10, 3, 6, 9}, {12, 3, 7, 10},
   };
   for (auto& r : rows) {
@@ -71,14 +71,14 @@ TEST_F(QuestionTest, BlanksFallOnLettersOnlyInAscendingOrder) {
   } rows[] = {
       {"cat", 1, 1, 2},
       {"Monday", 1, 3, 5},
-      {"pencil box", 2, 5, 8},    // 9 letters, the space is no candidate
-      {"have a look", 2, 5, 8},   // 4, 1 and 4 letters
-      {"T-shirt", 1, 3, 5},       // 6 letters; the hyphen stays
-      {"ice-cream", 2, 4, 7},     // 8 letters
-      {"don't", 1, 2, 3},         // 4 letters; the apostrophe stays
+      {"pencil box", 2, 5, 8},   // 9 letters, the space is no candidate
+      {"have a look", 2, 5, 8},  // 4, 1 and 4 letters
+      {"T-shirt", 1, 3, 5},      // 6 letters; the hyphen stays
+      {"ice-cream", 2, 4, 7},    // 8 letters
+      {"don't", 1, 2, 3},        // 4 letters; the apostrophe stays
       {"a", 1, 1, 1},
-      {"café", 1, 1, 2},          // é is no letter a button offers
-      {"- '", 0, 0, 0},           // nothing to blank
+      {"café", 1, 1, 2},  // é is no letter a button offers
+      {"- '", 0, 0, 0},   // nothing to blank
       {"", 0, 0, 0},
   };
   auto& g = *GameSingleton::I();
@@ -147,16 +147,15 @@ TEST_F(WordBoxTest, TheNextBlankFillsLeftToRight) {
     std::vector<std::string> presses;
     std::vector<bool> right;
   } rows[] = {
-      {"the same letter twice fills its first blank first", "street", {3, 4},
-       {"t", "e", "e", "e"}, {false, true, true, false}},
-      {"a later blank's letter is wrong", "pencil", {1, 4},
-       {"i", "e", "i"}, {false, true, true}},
-      {"capitals are compared in lower case", "Monday", {0, 5},
-       {"M", "m", "y"}, {false, true, true}},
-      {"across a space", "have a look", {3, 5, 8},
-       {"e", "a", "o"}, {true, true, true}},
-      {"around a hyphen", "T-shirt", {0, 6},
-       {"-", "t", "t"}, {false, true, true}},
+      {"the same letter twice fills its first blank first",
+       "street",
+       {3, 4},
+       {"t", "e", "e", "e"},
+       {false, true, true, false}},
+      {"a later blank's letter is wrong", "pencil", {1, 4}, {"i", "e", "i"}, {false, true, true}},
+      {"capitals are compared in lower case", "Monday", {0, 5}, {"M", "m", "y"}, {false, true, true}},
+      {"across a space", "have a look", {3, 5, 8}, {"e", "a", "o"}, {true, true, true}},
+      {"around a hyphen", "T-shirt", {0, 6}, {"-", "t", "t"}, {false, true, true}},
   };
   for (auto& r : rows) {
     SCOPED_TRACE(r.why);
@@ -209,7 +208,8 @@ TEST_F(WordBoxTest, TilesStandAtTheirCharacterPlacesWithGapsAtSpaces) {
   for (std::size_t k = 0; k < box->lines.size(); ++k) {
     EXPECT_EQ(box->lines[k]->x(), box->tileAt(box->queVO->emptyIndexList[k])->x());
     EXPECT_EQ(box->lines[k]->y(), 40);
-    EXPECT_LT(box->row->getChildIndex(box->lines[k]->content.get()), box->row->getChildIndex(box->tiles[0]->content.get()));
+    EXPECT_LT(box->row->getChildIndex(box->lines[k]->content.get()),
+              box->row->getChildIndex(box->tiles[0]->content.get()));
   }
   EXPECT_EQ(box->row->scaleX(), 0.5);
   EXPECT_NEAR(box->row->x(), -box->row->width() / 2, 1e-9);

@@ -20,17 +20,17 @@ using games::wobbin::Calculator;
 using games::wobbin::GameSingleton;
 using games::wobbin::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // Checks each answer: the bone it hits, the counts, the score, the sound and the keypad.
 class Referee {
  public:
   Referee() {
     auto bus = framework::event::GameEventDispatcher::I();
-    ids_[0] = bus->addEventListener(GameSingleton::ANSWER, [this](rt::Event& e) { before(e); }, false, 100);
-    ids_[1] = bus->addEventListener(GameSingleton::ANSWER, [this](rt::Event& e) { after(e); }, false, -100);
+    ids_[0] = bus->addEventListener(
+        GameSingleton::ANSWER, [this](rt::Event& e) { before(e); }, false, 100);
+    ids_[1] = bus->addEventListener(
+        GameSingleton::ANSWER, [this](rt::Event& e) { after(e); }, false, -100);
   }
   ~Referee() {
     if (auto* bus = framework::event::GameEventDispatcher::peek())
@@ -51,15 +51,19 @@ class Referee {
     right_ = g->rightCount;
     wrong_ = g->wrongCount;
     text_ = scene_ ? scene_->calculator->text() : "";
-    if (bone_ && bone_.get() != Bone::lowestAnswerable()) faults.push_back("the glowing bone is not the lowest in reach");
+    if (bone_ && bone_.get() != Bone::lowestAnswerable())
+      faults.push_back("the glowing bone is not the lowest in reach");
     if (bone_ && !bone_->selected()) faults.push_back("the bone answered does not glow");
   }
   void after(rt::Event&) {
-    auto fault = [&](const std::string& s) { faults.push_back(s + " (" + (bone_ ? bone_->queVO.question : "-") + ")"); };
+    auto fault = [&](const std::string& s) {
+      faults.push_back(s + " (" + (bone_ ? bone_->queVO.question : "-") + ")");
+    };
     rt::Ref<GameSingleton> g = GameSingleton::I();
     if (!bone_) {
       ++unanswered;
-      if (g->gameScore != score_ || g->rightCount != right_ || g->wrongCount != wrong_) fault("nothing to answer changed the counts");
+      if (g->gameScore != score_ || g->rightCount != right_ || g->wrongCount != wrong_)
+        fault("nothing to answer changed the counts");
       if (scene_->calculator->text() != text_) fault("nothing to answer cleared the keypad");
       return;
     }

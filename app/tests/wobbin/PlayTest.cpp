@@ -213,13 +213,14 @@ TEST_F(PlayTest, ScoresMoveInStepsOfTheDifficultyAndStopAtZero) {
     int score, flyUp;
   };
   const Case cases[] = {
-      {1, 0, true, 10, 10},   {2, 0, true, 20, 20},   {3, 40, true, 70, 30},  {1, 20, false, 15, -5},
-      {2, 20, false, 10, -10}, {3, 40, false, 25, -15}, {1, 0, false, 0, -5},   {3, 10, false, 0, -15},
+      {1, 0, true, 10, 10},    {2, 0, true, 20, 20},    {3, 40, true, 70, 30}, {1, 20, false, 15, -5},
+      {2, 20, false, 10, -10}, {3, 40, false, 25, -15}, {1, 0, false, 0, -5},  {3, 10, false, 0, -15},
   };
   toPlay(9, 1);
   Player p = player();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficult << " from " << c.start << (c.right ? " right" : " wrong"));
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficult << " from " << c.start
+                                    << (c.right ? " right" : " wrong"));
     clearBones();
     rt::Ref<GameSingleton> g = GameSingleton::I();
     g->difficult = c.difficult;

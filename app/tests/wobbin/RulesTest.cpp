@@ -89,7 +89,12 @@ TEST_F(RulesTest, KeypadTypesDeletesAndSendsTheNumber) {
       {"delete on nothing only sounds", true, {"del", "del"}, "", {}, 2},
       {"a ninth digit is refused but sounds", true, plus(eight, {"9"}), "12345678", {}, 9},
       {"eight nines fit", true, {"9", "9", "9", "9", "9", "9", "9", "9", "ok"}, "99999999", {99999999}, 9},
-      {"after a delete the eighth digit goes in again", true, plus(eight, {"del", "0", "ok"}), "12345670", {12345670}, 11},
+      {"after a delete the eighth digit goes in again",
+       true,
+       plus(eight, {"del", "0", "ok"}),
+       "12345670",
+       {12345670},
+       11},
       {"a zero alone is an answer", true, {"0", "ok"}, "0", {0}, 2},
       {"the closed gate ignores every key without a sound", false, {"1", "del", "ok"}, "", {}, 0},
   };
@@ -136,8 +141,12 @@ struct FallCase {
 };
 
 TEST_F(RulesTest, ABoneFallsOneAndAHalfPixelsAFrameAndSwaysAroundItsCutSpawnX) {
-  const FallCase cases[] = {{300.7, -120, 1}, {300.7, -120, 24}, {300.7, -120, 240}, {200 + 100.0, -150, 100},
-                            {200 + 200.0 / 3 * 2, -100, 61}, {499.99, -133, 7}};
+  const FallCase cases[] = {{300.7, -120, 1},
+                            {300.7, -120, 24},
+                            {300.7, -120, 240},
+                            {200 + 100.0, -150, 100},
+                            {200 + 200.0 / 3 * 2, -100, 61},
+                            {499.99, -133, 7}};
   for (const FallCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "from (" << c.x0 << ", " << c.y0 << ") for " << c.frames << " frames");
     rt::Ref<Bone> b = bone(c.x0, c.y0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "framework/manager/BoxManager.h"
 #include "framework/manager/SceneManager.h"
 #include "games/wobbin/BoxDifficult.h"
@@ -14,7 +15,6 @@
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/HostTaps.h"
-#include "Play.h"
 
 namespace wbntest {
 

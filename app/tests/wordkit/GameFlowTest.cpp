@@ -41,7 +41,7 @@ namespace {
 struct Game {
   std::function<rt::Ref<display::GameMain>()> make;
   std::function<bool()> exists;  // the game's GameSingleton
-  bool standIn;  // its play scene is still the stand-in that ends at once
+  bool standIn;                  // its play scene is still the stand-in that ends at once
 };
 
 template <class K, class S>
@@ -247,8 +247,9 @@ TEST_F(GameFlowTest, UnitThatCannotBeReadShowsTheTipAndStartGoesDead) {
     rt::Value data;
     std::string root, que;
   } cases[] = {
-      {"term 3 draws unit 0", rt::Value(rt::ValueMap{{"book", rt::Value(rt::ValueMap{{"version", 1}, {"subject", 1},
-                                                                                   {"grade", 4}, {"term", 3}})}}),
+      {"term 3 draws unit 0",
+       rt::Value(
+           rt::ValueMap{{"book", rt::Value(rt::ValueMap{{"version", 1}, {"subject", 1}, {"grade", 4}, {"term", 3}})}}),
        sourceRoot(), "lib2/que/"},
       {"no records", rt::Value::map(), fixtures() + "/empty", "que/"},
   };
@@ -288,8 +289,8 @@ TEST_F(GameFlowTest, BookFromTheHostIsUsedByTheFirstCover) {
     rt::Value data;
     std::string prefix;
   } cases[] = {
-      {rt::Value(rt::ValueMap{{"book", rt::Value(rt::ValueMap{{"version", 2}, {"subject", 1}, {"grade", 6},
-                                                              {"term", 2}})}}),
+      {rt::Value(
+           rt::ValueMap{{"book", rt::Value(rt::ValueMap{{"version", 2}, {"subject", 1}, {"grade", 6}, {"term", 2}})}}),
        "lib2/que/en_cn/g4u"},
       {rt::Value(rt::ValueMap{{"book", rt::Value()}}), "lib2/que/en_cn/g2u"},
       {rt::Value::map(), "lib2/que/en_cn/g2u"},

@@ -26,7 +26,7 @@ TEST_F(ReaderTest, WordLinesAsRecordsWithAndWithoutFinalLineEnd) {
     struct Case {
       const char *english, *chinese, *en, *cn;
     } cases[] = {
-        {"apple", "苹果", "apple.mp3", "pingguo.mp3"},  // the byte-order mark is gone
+        {"apple", "苹果", "apple.mp3", "pingguo.mp3"},              // the byte-order mark is gone
         {"ice cream", "冰淇淋", "ice cream.mp3", "bingqilin.mp3"},  // empty fourth field
         {"English book", "英语书，课本", "English book.mp3", "yingyushu.mp3"},
         {"Monday", "星期一", "Monday.mp3", "xingqiyi.mp3"},
@@ -55,7 +55,7 @@ TEST_F(ReaderTest, CharacterGroupsFollowEmptyLines) {
     std::vector<std::size_t> sizes, valid;
   } cases[] = {
       {"chars_double_blank.txt", {4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}},  // two empty lines are one boundary
-      {"chars_pipe_lines.txt", {4, 16}, {4}},  // "|.mp3" lines are no boundary
+      {"chars_pipe_lines.txt", {4, 16}, {4}},                        // "|.mp3" lines are no boundary
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -24,10 +24,9 @@ TEST_F(UnitDrawTest, GradeClampedTermUnchanged) {
     LibraryKind kind;
     int grade, term, year, units;
   } cases[] = {
-      {LibraryKind::Word, 1, 1, 1, 4},      {LibraryKind::Word, 4, 2, 2, 5},
-      {LibraryKind::Word, 9, 1, 4, 5},      {LibraryKind::Sentence, 5, 2, 3, 5},
-      {LibraryKind::Character, 2, 2, 1, 5}, {LibraryKind::Character, 7, 1, 4, 6},
-      {LibraryKind::Word, 4, 3, 2, 0},      {LibraryKind::Sentence, 4, 0, 2, 0},
+      {LibraryKind::Word, 1, 1, 1, 4},     {LibraryKind::Word, 4, 2, 2, 5},      {LibraryKind::Word, 9, 1, 4, 5},
+      {LibraryKind::Sentence, 5, 2, 3, 5}, {LibraryKind::Character, 2, 2, 1, 5}, {LibraryKind::Character, 7, 1, 4, 6},
+      {LibraryKind::Word, 4, 3, 2, 0},     {LibraryKind::Sentence, 4, 0, 2, 0},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "grade " << c.grade << " term " << c.term);

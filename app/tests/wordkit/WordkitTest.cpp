@@ -4,8 +4,8 @@
 #include "rt/io/Files.h"
 
 void WordkitTest::SetUpTestSuite() {
-  loadLibraries({"framework", "wordkit", "skarnow", "vorpley", "tamberly", "mizzard", "glenquist", "plinket",
-                 "gorrimay"});
+  loadLibraries(
+      {"framework", "wordkit", "skarnow", "vorpley", "tamberly", "mizzard", "glenquist", "plinket", "gorrimay"});
 }
 
 void WordkitTest::SetUp() {

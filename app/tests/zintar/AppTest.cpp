@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Play.h"
-#include "framework/display/effect/FlyScore.h"
 #include "Win.h"
 #include "framework/Framework.h"
+#include "framework/display/effect/FlyScore.h"
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/Kva_zintar.h"
 #include "games/zintar/SceneCover.h"
@@ -26,7 +26,8 @@ constexpr int ZINTAR_ID = 4;
 class AppTest : public testkit::AppFixture {
  protected:
   AppTest()
-      : AppFixture("zintar", {{"znt.scene_cover", "arithcover"}, {"znt.scene_game", "zintar"}}, &GameSingleton::exists) {}
+      : AppFixture("zintar", {{"znt.scene_cover", "arithcover"}, {"znt.scene_game", "zintar"}},
+                   &GameSingleton::exists) {}
   SceneGame* play() const { return playScene(); }
   games::zintar::BoxEnd* end() const { return dynamic_cast<games::zintar::BoxEnd*>(box()); }
   Player player() {
@@ -112,8 +113,9 @@ TEST_F(AppTest, NoScoreLabelOverTheBubblesOfTheNextQuestion) {
         auto* o = d.object;
         while (o && !dynamic_cast<framework::display::effect::FlyScore*>(framework::display::ui::UIGameBase::selfOf(o)))
           o = o->parent();
-        EXPECT_FALSE(o && d.box.intersects(bubble)) << "question " << q + 2 << ": a label over bubble " << b->id << ":\n"
-                                                    << testkit::describe({d});
+        EXPECT_FALSE(o && d.box.intersects(bubble))
+            << "question " << q + 2 << ": a label over bubble " << b->id << ":\n"
+            << testkit::describe({d});
       }
     }
   }

@@ -19,9 +19,7 @@ using games::zintar::Bubble;
 using games::zintar::GameSingleton;
 using games::zintar::SceneGame;
 
-inline SceneGame* playScene() {
-  return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene());
-}
+inline SceneGame* playScene() { return dynamic_cast<SceneGame*>(framework::manager::SceneManager::I()->scene()); }
 
 // The waiting bubble with the right answer, or with a wrong one; null when none.
 inline Bubble* findBubble(SceneGame* s, bool right) {
@@ -36,8 +34,10 @@ class Referee {
  public:
   Referee() {
     auto bus = framework::event::GameEventDispatcher::I();
-    ids_[0] = bus->addEventListener(GameSingleton::HIT_TARGET, [this](rt::Event& e) { before(e); }, false, 100);
-    ids_[1] = bus->addEventListener(GameSingleton::HIT_TARGET, [this](rt::Event& e) { after(e); }, false, -100);
+    ids_[0] = bus->addEventListener(
+        GameSingleton::HIT_TARGET, [this](rt::Event& e) { before(e); }, false, 100);
+    ids_[1] = bus->addEventListener(
+        GameSingleton::HIT_TARGET, [this](rt::Event& e) { after(e); }, false, -100);
   }
   ~Referee() {
     if (auto* bus = framework::event::GameEventDispatcher::peek())

@@ -85,13 +85,15 @@ class PlayTest : public ZintarTest {
   int flyUps() {
     int n = 0;
     for (int i = 0; i < play()->content->numChildren(); ++i)
-      n += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))) != nullptr;
+      n += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))) !=
+           nullptr;
     return n;
   }
   // The value of the newest fly-up label in the scene.
   int lastFlyUp() {
     for (int i = play()->content->numChildren() - 1; i >= 0; --i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
+      if (auto* f =
+              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
         return static_cast<int>(f->data().toInt());
     return 0;
   }
@@ -99,10 +101,13 @@ class PlayTest : public ZintarTest {
   void afterNextHit(std::function<void()> fn) {
     auto bus = event::GameEventDispatcher::I();
     auto id = std::make_shared<rt::ListenerId>(0);
-    *id = bus->addEventListener(GameSingleton::HIT_TARGET, [fn, id](rt::Event&) {
-      if (auto* b = event::GameEventDispatcher::peek()) b->removeEventListener(*id);
-      fn();
-    }, false, -100);
+    *id = bus->addEventListener(
+        GameSingleton::HIT_TARGET,
+        [fn, id](rt::Event&) {
+          if (auto* b = event::GameEventDispatcher::peek()) b->removeEventListener(*id);
+          fn();
+        },
+        false, -100);
   }
   std::int64_t overAt = -1;
 };

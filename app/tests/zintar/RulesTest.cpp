@@ -29,12 +29,10 @@ class RulesTest : public ZintarTest {
     ZintarTest::SetUp();
     startPieces();
     auto bus = event::GameEventDispatcher::I();
-    fireId = bus->addEventListener(GameSingleton::FIRE, [this](rt::Event& e) {
-      fires.push_back(static_cast<event::GameEvent&>(e).data);
-    });
-    hitId = bus->addEventListener(GameSingleton::HIT_TARGET, [this](rt::Event& e) {
-      hits.push_back(static_cast<event::GameEvent&>(e).data);
-    });
+    fireId = bus->addEventListener(GameSingleton::FIRE,
+                                   [this](rt::Event& e) { fires.push_back(static_cast<event::GameEvent&>(e).data); });
+    hitId = bus->addEventListener(GameSingleton::HIT_TARGET,
+                                  [this](rt::Event& e) { hits.push_back(static_cast<event::GameEvent&>(e).data); });
   }
   void TearDown() override {
     if (auto* bus = event::GameEventDispatcher::peek()) {
@@ -334,17 +332,15 @@ TEST_F(RulesTest, BubblesAnswerTapsOnlyWhileWaitingWithTheGateOpen) {
     int status;
     bool onTarget;
     bool sent;
-  } rows[] = {{true, 1, false, true}, {true, 1, true, true},  {false, 1, false, false}, {true, 2, false, false},
+  } rows[] = {{true, 1, false, true},  {true, 1, true, true},  {false, 1, false, false}, {true, 2, false, false},
               {true, 3, false, false}, {true, 4, true, false}, {true, 5, false, false}};
   for (auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "gate " << r.gate << " status " << r.status << " target " << r.onTarget);
     chosen.clear();
     manager::GameManager::I()->canClick = r.gate;
     b->setStatus(r.status);
-    if (r.onTarget)
-      tap(300 + 84, 300);  // the target's ring, outside the bubble
-    else
-      tap(300, 300);
+    if (r.onTarget) tap(300 + 84, 300);  // the target's ring, outside the bubble
+    else tap(300, 300);
     EXPECT_EQ(chosen.size(), r.sent ? 1u : 0u);
     if (r.sent) {
       EXPECT_EQ(chosen[0], b.get());
@@ -392,7 +388,8 @@ TEST_F(RulesTest, TheQuestionBoxShowsChoiceIOnFieldIAndKnowsTheRightBubble) {
     EXPECT_EQ(q->que_txt->text(), q->queVO.question);
     int right = 0;
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(q->ansTxtList[static_cast<std::size_t>(i)]->text(), std::to_string(q->queVO.answerList[static_cast<std::size_t>(i)]));
+      EXPECT_EQ(q->ansTxtList[static_cast<std::size_t>(i)]->text(),
+                std::to_string(q->queVO.answerList[static_cast<std::size_t>(i)]));
       if (q->isRight(i + 1)) {
         ++right;
         EXPECT_EQ(q->queVO.answerList[static_cast<std::size_t>(i)], q->queVO.answer);

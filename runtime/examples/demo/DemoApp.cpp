@@ -17,8 +17,7 @@
 
 namespace {
 
-rt::Ref<rt::TextField> text(const std::string& s, double size, std::uint32_t color, double w,
-                            double h) {
+rt::Ref<rt::TextField> text(const std::string& s, double size, std::uint32_t color, double w, double h) {
   auto t = rt::make<rt::TextField>();
   rt::TextFormat f;
   f.size = size;

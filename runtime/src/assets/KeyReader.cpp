@@ -31,13 +31,13 @@ std::string imageProblem(const std::string& path) {
          std::to_string(BitmapData::MAX_PNG_SIDE) + " a side";
 }
 
-const std::set<std::string> kKeyFields = {"at",    "span",   "symbol",   "shape", "text",    "emoji",
-                                          "size",  "image",  "x",        "y",     "scaleX",  "scaleY",
+const std::set<std::string> kKeyFields = {"at",       "span",  "symbol",  "shape",   "text",   "emoji",
+                                          "size",     "image", "x",       "y",       "scaleX", "scaleY",
                                           "rotation", "alpha", "visible", "filters", "tween"};
 const std::set<std::string> kItemKinds = {"rect", "roundRect", "ellipse", "circle", "polygon", "path", "line"};
 const std::set<std::string> kItemStyle = {"fill", "fillAlpha", "stroke", "strokeWidth", "strokeAlpha"};
-const std::set<std::string> kTextFields = {"box",  "size",      "color", "align",   "bold",    "italic",
-                                           "wrap", "multiline", "text",  "font",    "leading", "letterSpacing"};
+const std::set<std::string> kTextFields = {"box",  "size",      "color", "align", "bold",    "italic",
+                                           "wrap", "multiline", "text",  "font",  "leading", "letterSpacing"};
 
 bool numbers(const json& j, std::vector<double>& out) {
   if (!j.is_array()) return false;
@@ -142,11 +142,12 @@ void readItem(const json& j, std::vector<ShapeItem>& out, const std::string& whe
       f.add(where, "unknown shape field \"" + k + "\"");
     }
   }
-  if (kind.empty()) return f.add(where, "a shape item needs one of rect, roundRect, ellipse, circle, polygon, path, line");
+  if (kind.empty())
+    return f.add(where, "a shape item needs one of rect, roundRect, ellipse, circle, polygon, path, line");
   using K = ShapeItem::Kind;
   static const std::pair<const char*, std::pair<K, int>> kinds[] = {
-      {"rect", {K::Rect, 4}},   {"roundRect", {K::RoundRect, 5}}, {"ellipse", {K::Ellipse, 4}},
-      {"circle", {K::Circle, 3}}, {"polygon", {K::Polygon, -1}},  {"line", {K::Line, 4}}};
+      {"rect", {K::Rect, 4}},     {"roundRect", {K::RoundRect, 5}}, {"ellipse", {K::Ellipse, 4}},
+      {"circle", {K::Circle, 3}}, {"polygon", {K::Polygon, -1}},    {"line", {K::Line, 4}}};
   if (kind == "path") {
     it.kind = K::Path;
     if (!j["path"].is_string()) return f.add(where, "\"path\" must be SVG path data");
@@ -290,8 +291,7 @@ KeyDef readKey(const json& j, const std::string& where, const std::string& dir, 
     const json& s = j["shape"];
     if (s.is_array())
       for (auto& it : s) readItem(it, c.shape, where, f);
-    else
-      readItem(s, c.shape, where, f);
+    else readItem(s, c.shape, where, f);
   }
   if (j.contains("text")) {
     ++contents, c.kind = C::Text;

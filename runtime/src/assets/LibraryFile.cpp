@@ -30,8 +30,8 @@ bool parseColor(const std::string& s, std::uint32_t& rgb, double* alpha) {
 
 namespace {
 
-const std::set<std::string> kSymbolFields = {"kind", "frames", "labels", "stops", "layers", "children",
-                                             "file", "length"};
+const std::set<std::string> kSymbolFields = {"kind",   "frames",   "labels", "stops",
+                                             "layers", "children", "file",   "length"};
 const std::set<std::string> kLayerFields = {"name", "keys", "masks"};
 
 void readSound(const json& j, SymbolDef& s, const std::string& dir, Faults& f) {
@@ -48,8 +48,8 @@ void readSound(const json& j, SymbolDef& s, const std::string& dir, Faults& f) {
 }
 
 // A layer either lists "keys" or is itself one key over the whole clip.
-void readLayer(const json& j, LayerDef& l, std::vector<KeyFlags>& flags, const std::string& sym,
-               const std::string& dir, Faults& f) {
+void readLayer(const json& j, LayerDef& l, std::vector<KeyFlags>& flags, const std::string& sym, const std::string& dir,
+               Faults& f) {
   if (!j.is_object()) return f.add(sym, "a layer must be an object");
   if (j.contains("name")) {
     if (j["name"].is_string()) l.name = j["name"].get<std::string>();

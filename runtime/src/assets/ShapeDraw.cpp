@@ -24,9 +24,7 @@ void drawShapePath(Graphics& g, const ShapeItem& it) {
       for (std::size_t i = 2; i + 1 < v.size(); i += 2) g.lineTo(v[i], v[i + 1]);
       g.closePath();
       break;
-    case K::Path:
-      g.drawSvgPath(it.path);
-      break;
+    case K::Path: g.drawSvgPath(it.path); break;
     case K::Line:
       if (v.size() == 4) {
         g.moveTo(v[0], v[1]);

@@ -53,9 +53,7 @@ Made contentMaker(const KeyContent& c, const std::string& id) {
   Made m;
   m.id = id;
   switch (c.kind) {
-    case K::None:
-      m.make = [] { return Ref<DisplayObject>(make<Shape>()); };
-      break;
+    case K::None: m.make = [] { return Ref<DisplayObject>(make<Shape>()); }; break;
     case K::Symbol: {
       std::string name = c.symbol;
       m.id = name;
@@ -130,8 +128,7 @@ std::shared_ptr<const Timeline> TimelineBuilder::build(const SymbolDef& def) {
   auto tl = std::make_shared<Timeline>();
   tl->totalFrames = std::max(1, def.frames);
   for (auto& [name, frame] : def.labels) tl->labels.emplace_back(frame, name);
-  std::stable_sort(tl->labels.begin(), tl->labels.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(tl->labels.begin(), tl->labels.end(), [](auto& a, auto& b) { return a.first < b.first; });
   tl->stops = def.stops;
   for (std::size_t li = 0; li < def.layers.size(); ++li) {
     const LayerDef& ld = def.layers[li];

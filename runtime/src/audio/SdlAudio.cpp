@@ -13,15 +13,15 @@
 
 #include "rt/audio/AudioLength.h"
 #include "rt/core/Scope.h"
-#include "rt/time/Runtime.h"
 #include "rt/io/Files.h"
+#include "rt/time/Runtime.h"
 
 namespace rt {
 
 namespace {
 constexpr int kChannels = 32;
 constexpr int kMusic = -2;  // the mixer channel of the streamed play
-}
+}  // namespace
 
 struct SdlAudio::Impl {
   struct PlayState {
@@ -120,7 +120,8 @@ struct SdlAudio::Impl {
     while (decodedBytes > SOUND_BUDGET_BYTES) {
       auto oldest = chunks.end();
       for (auto it = chunks.begin(); it != chunks.end(); ++it)
-        if (it->second.chunk && it->second.plays == 0 && (oldest == chunks.end() || it->second.used < oldest->second.used))
+        if (it->second.chunk && it->second.plays == 0 &&
+            (oldest == chunks.end() || it->second.used < oldest->second.used))
           oldest = it;
       if (oldest == chunks.end()) return;  // all playing
       drop(oldest);

@@ -105,9 +105,7 @@ void SoundChannel::finished() {
   dispatchEvent(SOUND_COMPLETE);
 }
 
-double SoundChannel::position() const {
-  return playing_ ? AudioBackend::current()->position(id_) : endPosition_;
-}
+double SoundChannel::position() const { return playing_ ? AudioBackend::current()->position(id_) : endPosition_; }
 
 void SoundChannel::setVolume(double v) {
   cancelFade();

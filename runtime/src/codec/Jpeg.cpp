@@ -57,8 +57,7 @@ std::vector<std::uint8_t> Jpeg::encode(const BitmapData& bmp, int quality) {
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
   int samp = quality >= 90 ? TJSAMP_444 : TJSAMP_420;
-  if (tjCompress2(tj.h, rgb.data(), w, w * 3, h, TJPF_RGB, &jpeg, &size, samp, quality,
-                  TJFLAG_ACCURATEDCT) != 0) {
+  if (tjCompress2(tj.h, rgb.data(), w, w * 3, h, TJPF_RGB, &jpeg, &size, samp, quality, TJFLAG_ACCURATEDCT) != 0) {
     tjFree(jpeg);
     return {};
   }
@@ -72,25 +71,23 @@ bool Jpeg::size(const std::vector<std::uint8_t>& bytes, int& width, int& height)
   Handle tj(tjInitDecompress());
   if (!tj.h) return false;
   int samp = 0, colorspace = 0;
-  return tjDecompressHeader3(tj.h, bytes.data(), bytes.size(), &width, &height, &samp, &colorspace) == 0 &&
-         width > 0 && height > 0;
+  return tjDecompressHeader3(tj.h, bytes.data(), bytes.size(), &width, &height, &samp, &colorspace) == 0 && width > 0 &&
+         height > 0;
 }
 
-Ref<BitmapData> Jpeg::decode(const std::vector<std::uint8_t>& bytes, int maxWidth, int maxHeight,
-                             std::string* error) {
+Ref<BitmapData> Jpeg::decode(const std::vector<std::uint8_t>& bytes, int maxWidth, int maxHeight, std::string* error) {
   auto fail = [&](const std::string& e) {
     if (error) *error = e;
     return Ref<BitmapData>();
   };
   int w = 0, h = 0;
   if (!size(bytes, w, h)) return fail("not a JPEG picture");
-  if (w > maxWidth || h > maxHeight)
-    return fail("picture too large: " + std::to_string(w) + "x" + std::to_string(h));
+  if (w > maxWidth || h > maxHeight) return fail("picture too large: " + std::to_string(w) + "x" + std::to_string(h));
   Handle tj(tjInitDecompress());
   if (!tj.h) return fail("JPEG decoder unavailable");
   Ref<BitmapData> bmp = make<BitmapData>(w, h, false, 0xFF000000);
-  if (tjDecompress2(tj.h, bytes.data(), bytes.size(), bmp->data(), w, bmp->stride(), h,
-                    kNativePixelFormat, TJFLAG_ACCURATEDCT) != 0 &&
+  if (tjDecompress2(tj.h, bytes.data(), bytes.size(), bmp->data(), w, bmp->stride(), h, kNativePixelFormat,
+                    TJFLAG_ACCURATEDCT) != 0 &&
       tjGetErrorCode(tj.h) != TJERR_WARNING)  // a truncated tail is only a warning
     return fail(std::string("bad JPEG data: ") + tjGetErrorStr2(tj.h));
   bmp->touch();

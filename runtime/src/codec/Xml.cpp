@@ -3,8 +3,7 @@
 namespace rt::codec {
 
 bool Xml::parse(std::string_view text, pugi::xml_document& doc, std::string* error) {
-  pugi::xml_parse_result r =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) {
     if (error) *error = std::string(r.description()) + " at offset " + std::to_string(r.offset);
     return false;

@@ -54,8 +54,7 @@ bool cbc(bool encrypt, std::vector<std::uint8_t>& data, std::string_view key, Iv
 
 }  // namespace
 
-std::optional<std::string> Aes::decipherBase64(std::string_view base64, std::string_view keyText,
-                                               std::string* error) {
+std::optional<std::string> Aes::decipherBase64(std::string_view base64, std::string_view keyText, std::string* error) {
   if (!cipherFor(keyText.size())) return fail(error, keyLengthError(keyText.size()));
   auto raw = codec::Base64::decode(base64);
   if (!raw) return fail(error, "enciphered text is not valid Base64");
@@ -69,16 +68,15 @@ std::optional<std::string> Aes::decipherBase64(std::string_view base64, std::str
   return std::string(body.begin(), body.end());
 }
 
-std::optional<std::string> Aes::encipherBase64(std::string_view plain, std::string_view keyText,
-                                               std::string* error) {
+std::optional<std::string> Aes::encipherBase64(std::string_view plain, std::string_view keyText, std::string* error) {
   Iv iv;
   if (getrandom(iv.data(), iv.size(), 0) != ssize_t(iv.size()))
     return fail(error, std::string("no random IV: ") + std::strerror(errno));
   return encipherBase64(plain, keyText, iv, error);
 }
 
-std::optional<std::string> Aes::encipherBase64(std::string_view plain, std::string_view keyText,
-                                               const Iv& iv, std::string* error) {
+std::optional<std::string> Aes::encipherBase64(std::string_view plain, std::string_view keyText, const Iv& iv,
+                                               std::string* error) {
   if (!cipherFor(keyText.size())) return fail(error, keyLengthError(keyText.size()));
   auto body = Pkcs7::pad(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size(), kBlock);
   cbc(true, body, keyText, iv);
@@ -87,8 +85,8 @@ std::optional<std::string> Aes::encipherBase64(std::string_view plain, std::stri
   return codec::Base64::encode(out);
 }
 
-std::optional<std::vector<std::uint8_t>> Aes::cbcEncryptRaw(const std::vector<std::uint8_t>& data,
-                                                            std::string_view key, const Iv& iv) {
+std::optional<std::vector<std::uint8_t>> Aes::cbcEncryptRaw(const std::vector<std::uint8_t>& data, std::string_view key,
+                                                            const Iv& iv) {
   if (data.size() % kBlock != 0) return std::nullopt;
   std::vector<std::uint8_t> out = data;
   if (!cbc(true, out, key, iv)) return std::nullopt;

@@ -40,20 +40,18 @@ Des::Block Des::encryptBlock(const Block& key, const Block& in) {
   return out;
 }
 
-std::optional<std::string> Des::encipherBase64(std::string_view plain, std::string_view keyText,
-                                               std::string* error) {
+std::optional<std::string> Des::encipherBase64(std::string_view plain, std::string_view keyText, std::string* error) {
   if (keyText.empty()) return fail(error, "DES key text is empty");
   Block key = keyBytes(keyText), iv = key;
   des_ctx ctx;
   setKey(ctx, key);
   auto body = Pkcs7::pad(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size(), kBlock);
-  cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), kBlock, iv.data(), body.size(),
-              body.data(), body.data());
+  cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), kBlock, iv.data(), body.size(), body.data(),
+              body.data());
   return codec::Base64::encode(body);
 }
 
-std::optional<std::string> Des::decipherBase64(std::string_view base64, std::string_view keyText,
-                                               std::string* error) {
+std::optional<std::string> Des::decipherBase64(std::string_view base64, std::string_view keyText, std::string* error) {
   if (keyText.empty()) return fail(error, "DES key text is empty");
   auto body = codec::Base64::decode(base64);
   if (!body) return fail(error, "enciphered text is not valid Base64");
@@ -62,8 +60,8 @@ std::optional<std::string> Des::decipherBase64(std::string_view base64, std::str
   Block key = keyBytes(keyText), iv = key;
   des_ctx ctx;
   setKey(ctx, key);
-  cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), kBlock, iv.data(), body->size(),
-              body->data(), body->data());
+  cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), kBlock, iv.data(), body->size(), body->data(),
+              body->data());
   if (!Pkcs7::unpad(*body, kBlock)) return fail(error, "wrong key or damaged data (bad padding)");
   return std::string(body->begin(), body->end());
 }

@@ -13,8 +13,6 @@ void Bitmap::setBitmapData(Ref<BitmapData> d) {
 Rectangle Bitmap::contentBounds(bool) const { return data_ ? data_->rect() : Rectangle{}; }
 
 // Bitmaps take the pointer over their whole rectangle.
-bool Bitmap::hitContent(double lx, double ly, bool) const {
-  return data_ && data_->rect().contains(lx, ly);
-}
+bool Bitmap::hitContent(double lx, double ly, bool) const { return data_ && data_->rect().contains(lx, ly); }
 
 }  // namespace rt

@@ -205,15 +205,13 @@ Matrix DisplayObject::concatenatedMatrix() const {
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
   Matrix m;
-  if (targetSpace && targetSpace != this)
-    m = targetSpace->concatenatedMatrix().inverted() * concatenatedMatrix();
+  if (targetSpace && targetSpace != this) m = targetSpace->concatenatedMatrix().inverted() * concatenatedMatrix();
   return boundsThrough(*this, m, true);
 }
 
 Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
   Matrix m;
-  if (targetSpace && targetSpace != this)
-    m = targetSpace->concatenatedMatrix().inverted() * concatenatedMatrix();
+  if (targetSpace && targetSpace != this) m = targetSpace->concatenatedMatrix().inverted() * concatenatedMatrix();
   return boundsThrough(*this, m, false);
 }
 

@@ -18,8 +18,7 @@ DisplayObject* DisplayObjectContainer::addChild(Ref<DisplayObject> child) {
 DisplayObject* DisplayObjectContainer::addChildAt(Ref<DisplayObject> child, int index) {
   if (!child || child.get() == this) return nullptr;
   // Adding an ancestor would make a cycle.
-  if (auto* box = dynamic_cast<DisplayObjectContainer*>(child.get()); box && box->contains(this))
-    return nullptr;
+  if (auto* box = dynamic_cast<DisplayObjectContainer*>(child.get()); box && box->contains(this)) return nullptr;
   int n = numChildren();
   if (child->parent_ == this) {
     if (index < 0 || index > n) return nullptr;

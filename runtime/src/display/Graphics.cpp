@@ -41,7 +41,9 @@ template <class F>
 void cubicExtrema(double p0, double p1, double p2, double p3, F&& at) {
   // derivative / 3 = a t^2 + b t + c
   double a = -p0 + 3 * p1 - 3 * p2 + p3, b = 2 * (p0 - 2 * p1 + p2), c = p1 - p0;
-  auto check = [&](double t) { if (t > 0 && t < 1) at(t); };
+  auto check = [&](double t) {
+    if (t > 0 && t < 1) at(t);
+  };
   if (std::fabs(a) < 1e-12) {
     if (b != 0) check(-c / b);
     return;
@@ -99,9 +101,7 @@ void addPathBounds(const GraphicsPath& p, Acc& acc) {
         cx = v[4], cy = v[5];
         break;
       }
-      case PathCommand::Op::Close:
-        cx = sx, cy = sy;
-        break;
+      case PathCommand::Op::Close: cx = sx, cy = sy; break;
     }
   }
 }
@@ -116,8 +116,8 @@ void replay(cairo_t* cr, const GraphicsPath& p) {
       case PathCommand::Op::Line: cairo_line_to(cr, v[0], v[1]); break;
       case PathCommand::Op::Quad:
         if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &cx, &cy);
-        cairo_curve_to(cr, cx + 2.0 / 3 * (v[0] - cx), cy + 2.0 / 3 * (v[1] - cy),
-                       v[2] + 2.0 / 3 * (v[0] - v[2]), v[3] + 2.0 / 3 * (v[1] - v[3]), v[2], v[3]);
+        cairo_curve_to(cr, cx + 2.0 / 3 * (v[0] - cx), cy + 2.0 / 3 * (v[1] - cy), v[2] + 2.0 / 3 * (v[0] - v[2]),
+                       v[3] + 2.0 / 3 * (v[1] - v[3]), v[2], v[3]);
         break;
       case PathCommand::Op::Cubic: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
       case PathCommand::Op::Close: cairo_close_path(cr); break;
@@ -180,10 +180,8 @@ void Graphics::push(PathCommand::Op op, std::initializer_list<double> v) {
   int i = 0;
   for (double d : v) c.v[i++] = d;
   // Consecutive moves: only the last one matters.
-  if (op == PathCommand::Op::Move && !p->cmds.empty() && p->cmds.back().op == PathCommand::Op::Move)
-    p->cmds.back() = c;
-  else
-    p->cmds.push_back(c);
+  if (op == PathCommand::Op::Move && !p->cmds.empty() && p->cmds.back().op == PathCommand::Op::Move) p->cmds.back() = c;
+  else p->cmds.push_back(c);
   changed();
 }
 
@@ -433,16 +431,14 @@ bool parseSvg(const std::string& d, std::vector<SvgOp>& out) {
         break;
       case 'C':
         if (!r.numbers(v, 6)) return false;
-        out.push_back({PathCommand::Op::Cubic,
-                       {v[0] + ox, v[1] + oy, v[2] + ox, v[3] + oy, v[4] + ox, v[5] + oy}});
+        out.push_back({PathCommand::Op::Cubic, {v[0] + ox, v[1] + oy, v[2] + ox, v[3] + oy, v[4] + ox, v[5] + oy}});
         cx = v[4] + ox, cy = v[5] + oy;
         break;
       case 'Z':
         out.push_back({PathCommand::Op::Close, {}});
         cx = sx, cy = sy;
         break;
-      default:
-        return false;
+      default: return false;
     }
   }
 }

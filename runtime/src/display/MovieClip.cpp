@@ -205,10 +205,8 @@ void MovieClip::buildFrame(int frame) {
       p.obj = o;
       p.run = runOf(layers[li], k);
       p.key = k;
-      if (constructing_)
-        insertChildSilently(o, index);
-      else
-        addChildAt(o, std::min(index, numChildren()));
+      if (constructing_) insertChildSilently(o, index);
+      else addChildAt(o, std::min(index, numChildren()));
     } else if (p.obj && p.obj->parent() == this && (k != p.key || continues(layers[li], k))) {
       // Same instance: props are set on a new key and every frame of a tween.
       p.key = k;

@@ -46,9 +46,7 @@ void Stage::setSize(int width, int height) {
 
 Rectangle Stage::contentBounds(bool) const { return {}; }
 
-bool Stage::hitContent(double lx, double ly, bool) const {
-  return lx >= 0 && ly >= 0 && lx < width_ && ly < height_;
-}
+bool Stage::hitContent(double lx, double ly, bool) const { return lx >= 0 && ly >= 0 && lx < width_ && ly < height_; }
 
 Sprite* Stage::dragTarget() const { return drag_.target.get(); }
 

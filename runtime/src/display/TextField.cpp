@@ -149,8 +149,6 @@ void TextField::applyAutoSize() {
 Rectangle TextField::contentBounds(bool) const { return {0, 0, boxW_, boxH_}; }
 
 // Text takes the pointer over its whole box.
-bool TextField::hitContent(double lx, double ly, bool) const {
-  return lx >= 0 && ly >= 0 && lx < boxW_ && ly < boxH_;
-}
+bool TextField::hitContent(double lx, double ly, bool) const { return lx >= 0 && ly >= 0 && lx < boxW_ && ly < boxH_; }
 
 }  // namespace rt

@@ -29,21 +29,17 @@ ListenerId EventDispatcher::findKeyed(const std::string& type, bool capture, con
   return 0;
 }
 
-ListenerId EventDispatcher::add(const std::string& type, Listener fn, bool capture, int priority,
-                                const Key* k) {
+ListenerId EventDispatcher::add(const std::string& type, Listener fn, bool capture, int priority, const Key* k) {
   bool first = !hasEventListener(type);
-  auto* e = new Entry{nextId++, type, capture, priority, std::move(fn), k ? *k : Key{}, false,
-                      scope::current()};
+  auto* e = new Entry{nextId++, type, capture, priority, std::move(fn), k ? *k : Key{}, false, scope::current()};
   // Keep priority order (high first), then order of adding.
-  auto pos = std::find_if(entries_.begin(), entries_.end(),
-                          [&](Entry* o) { return o->priority < priority; });
+  auto pos = std::find_if(entries_.begin(), entries_.end(), [&](Entry* o) { return o->priority < priority; });
   entries_.insert(pos, e);
   if (first) listenersChanged(type, true);
   return e->id;
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
-                                             int priority) {
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
   return add(type, std::move(fn), useCapture, priority, nullptr);
 }
 
@@ -96,10 +92,8 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 
 void EventDispatcher::listenersChanged(const std::string& type, bool present) {
   if (type != Event::ENTER_FRAME || !Runtime::exists()) return;
-  if (present)
-    Runtime::current().registerEnterFrame(this);
-  else
-    Runtime::current().unregisterEnterFrame(this);
+  if (present) Runtime::current().registerEnterFrame(this);
+  else Runtime::current().unregisterEnterFrame(this);
 }
 
 void EventDispatcher::compact() {

@@ -21,8 +21,7 @@ bool number(const std::string& s, T& out) {
 bool size(const std::string& s, int& w, int& h) {
   auto x = s.find_first_of("xX");
   if (x == std::string::npos) return false;
-  return number(s.substr(0, x), w) && number(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-         h <= 16384;
+  return number(s.substr(0, x), w) && number(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 std::string absolute(const std::string& p) {
@@ -68,9 +67,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       o.window = true;
       continue;
     }
-    static const char* withValue[] = {"--size", "--profile", "--resources", "--storage",
-                                      "--documents", "--params", "--seed", "--script",
-                                      "--screenshot", "--run-ms", "--rank-server", "--rank-key-file"};
+    static const char* withValue[] = {"--size",       "--profile", "--resources",   "--storage",
+                                      "--documents",  "--params",  "--seed",        "--script",
+                                      "--screenshot", "--run-ms",  "--rank-server", "--rank-key-file"};
     bool known = false;
     for (const char* w : withValue) known = known || a == w;
     if (!known) return fail("unknown argument: " + a);
@@ -79,8 +78,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     if (a == "--size") {
       if (!size(v, o.width, o.height)) return fail("--size wants WxH in pixels, not \"" + v + "\"");
     } else if (a == "--profile") {
-      if (!native::DeviceProfile::named(v))
-        return fail("--profile wants android, pc or ipad, not \"" + v + "\"");
+      if (!native::DeviceProfile::named(v)) return fail("--profile wants android, pc or ipad, not \"" + v + "\"");
       o.profile = v;
     } else if (a == "--seed") {
       std::uint64_t s = 0;

@@ -16,9 +16,8 @@ HeadlessHost::HeadlessHost(int w, int h, double frameRate) {
   runtime_ = std::make_unique<Runtime>(w, h, frameRate);
   renderer_ = std::make_unique<CairoRenderer>(w, h);
   runtime_->onRender = [this] { frame(); };
-  stage().addEventListener(Event::RESIZE, [this](Event&) {
-    renderer_->resize(stage().stageWidth(), stage().stageHeight());
-  });
+  stage().addEventListener(Event::RESIZE,
+                           [this](Event&) { renderer_->resize(stage().stageWidth(), stage().stageHeight()); });
   net::setBrowserLauncher([](const std::string& url) {
     native::CallLog::append("browser.open url=" + url);
     return true;
@@ -71,12 +70,8 @@ void HeadlessHost::tap(double x, double y) {
 }
 
 void HeadlessHost::key(unsigned keyCode, unsigned charCode) {
-  input([this, keyCode, charCode] {
-    native::NativeApplication::instance().keyDown(stage(), keyCode, charCode);
-  });
-  input([this, keyCode, charCode] {
-    native::NativeApplication::instance().keyUp(stage(), keyCode, charCode);
-  });
+  input([this, keyCode, charCode] { native::NativeApplication::instance().keyDown(stage(), keyCode, charCode); });
+  input([this, keyCode, charCode] { native::NativeApplication::instance().keyUp(stage(), keyCode, charCode); });
 }
 
 void HeadlessHost::typeText(const std::string& utf8) {
@@ -107,9 +102,7 @@ void HeadlessHost::setRenderEveryFrame(bool on) { renderEveryFrame_ = on; }
 
 void HeadlessHost::setPresenter(Presenter show) { presenter_ = std::move(show); }
 
-bool HeadlessHost::exitRequested() const {
-  return native::NativeApplication::instance().exitRequested();
-}
+bool HeadlessHost::exitRequested() const { return native::NativeApplication::instance().exitRequested(); }
 int HeadlessHost::exitCode() const { return native::NativeApplication::instance().exitCode(); }
 
 }  // namespace rt::host

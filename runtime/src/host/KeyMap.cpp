@@ -13,7 +13,8 @@ unsigned KeyMap::keyCode(int k) {
   if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
   if (k >= SDLK_F2 && k <= SDLK_F12) return 113 + unsigned(k - SDLK_F2);
   switch (k) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Keyboard::ENTER;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Keyboard::ENTER;
     case SDLK_SPACE: return Keyboard::SPACE;
     case SDLK_TAB: return 9;
     case SDLK_LEFT: return Keyboard::LEFT;
@@ -21,8 +22,10 @@ unsigned KeyMap::keyCode(int k) {
     case SDLK_RIGHT: return Keyboard::RIGHT;
     case SDLK_DOWN: return Keyboard::DOWN;
     case SDLK_DELETE: return 46;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 17;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
     default: return 0;
   }
 }

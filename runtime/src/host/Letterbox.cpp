@@ -16,8 +16,6 @@ Letterbox::Letterbox(int sw, int sh, int ww, int wh) {
   target_ = {std::floor((ww - w) / 2), std::floor((wh - h) / 2), w, h};
 }
 
-Point Letterbox::toStage(double wx, double wy) const {
-  return {(wx - target_.x) / scale_, (wy - target_.y) / scale_};
-}
+Point Letterbox::toStage(double wx, double wy) const { return {(wx - target_.x) / scale_, (wy - target_.y) / scale_}; }
 
 }  // namespace rt::host

@@ -59,12 +59,11 @@ std::optional<Script> Script::parse(const std::string& text, std::string* error)
       c.op = ScriptCommand::Op::Wait;
       c.ms = static_cast<std::int64_t>(ms);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
-      if (w.size() != 3 || !number(w[1], c.x) || !number(w[2], c.y))
-        return bad(cmd + " wants X Y in stage pixels");
-      c.op = cmd == "tap" ? ScriptCommand::Op::Tap
+      if (w.size() != 3 || !number(w[1], c.x) || !number(w[2], c.y)) return bad(cmd + " wants X Y in stage pixels");
+      c.op = cmd == "tap"     ? ScriptCommand::Op::Tap
              : cmd == "press" ? ScriptCommand::Op::Press
-             : cmd == "move" ? ScriptCommand::Op::Move
-                             : ScriptCommand::Op::Release;
+             : cmd == "move"  ? ScriptCommand::Op::Move
+                              : ScriptCommand::Op::Release;
     } else if (cmd == "key") {
       if (w.size() != 2 || (w[1] != "back" && w[1] != "menu")) return bad("key wants back or menu");
       c.op = ScriptCommand::Op::Key;
@@ -73,12 +72,12 @@ std::optional<Script> Script::parse(const std::string& text, std::string* error)
       c.text = rest(line, cmd);
       if (c.text.empty()) return bad(cmd + (cmd == "tapname" ? " wants NAME" : " wants FILE"));
       c.op = cmd == "tapname" ? ScriptCommand::Op::TapName
-             : cmd == "shot" ? ScriptCommand::Op::Shot
-             : cmd == "dump" ? ScriptCommand::Op::Dump
-                             : ScriptCommand::Op::Log;
+             : cmd == "shot"  ? ScriptCommand::Op::Shot
+             : cmd == "dump"  ? ScriptCommand::Op::Dump
+                              : ScriptCommand::Op::Log;
     } else if (cmd == "activate" || cmd == "deactivate" || cmd == "close") {
       if (w.size() != 1) return bad(cmd + " takes nothing");
-      c.op = cmd == "activate" ? ScriptCommand::Op::Activate
+      c.op = cmd == "activate"     ? ScriptCommand::Op::Activate
              : cmd == "deactivate" ? ScriptCommand::Op::Deactivate
                                    : ScriptCommand::Op::Close;
     } else if (cmd == "rotate") {

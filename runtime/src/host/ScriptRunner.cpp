@@ -32,8 +32,8 @@ DisplayObject* ScriptRunner::findVisible(DisplayObject& o, const std::string& na
 }
 
 std::string ScriptRunner::logText() const {
-  std::string t = "# debug log\n" + native::DebugLog::text() + "# native calls\n" +
-                  native::CallLog::text() + "# sounds\n";
+  std::string t =
+      "# debug log\n" + native::DebugLog::text() + "# native calls\n" + native::CallLog::text() + "# sounds\n";
   for (auto& l : host_.audio().log()) t += l + "\n";
   return t;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SdlKeeps.h"
+#include "SdlPresenter.h"
 #include "rt/audio/SdlAudio.h"
 #include "rt/display/Stage.h"
 #include "rt/events/MouseEvent.h"
@@ -14,9 +16,6 @@
 #include "rt/host/MemoryRelease.h"
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"
-#include "SdlKeeps.h"
-#include "SdlPresenter.h"
-
 
 namespace rt::host {
 
@@ -54,8 +53,8 @@ struct SdlHost::Impl {
   void showFrame(const std::vector<Rectangle>& damage) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         presenter->refresh();
     }
     if (audio) audio->poll();
@@ -65,7 +64,8 @@ struct SdlHost::Impl {
   // The window and the sound backend: "" or why not.
   std::string open() {
     RT_SDL_KEEPS;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      return std::string("cannot start SDL video: ") + SDL_GetError();
     int ww = opt.windowWidth > 0 ? opt.windowWidth : cairo->width();
     int wh = opt.windowHeight > 0 ? opt.windowHeight : cairo->height();
     if (std::string err = presenter->open(opt.title, ww, wh); !err.empty()) return err;
@@ -89,8 +89,7 @@ struct SdlHost::Impl {
           rt.postInput([] { native::NativeApplication::instance().activate(); });
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           rt.postInput([] { native::NativeApplication::instance().deactivate(); });
-        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           presenter->refresh();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -144,8 +143,7 @@ struct SdlHost::Impl {
         });
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 };

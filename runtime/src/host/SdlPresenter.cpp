@@ -9,7 +9,6 @@
 #include "SdlKeeps.h"
 #include "rt/host/Letterbox.h"
 
-
 namespace rt::host {
 
 namespace {
@@ -66,10 +65,11 @@ std::string SdlPresenter::open(const std::string& title, int width, int height) 
   // A GPU is tried (and checked: its GL may still be software); loading a
   // software GL only to find out would keep most of its cost.
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool surface = !gpuPresent() || (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0));
+  bool surface =
+      !gpuPresent() || (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0));
   if (!surface) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               kWindowFlags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, kWindowFlags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ && softwareGl(renderer_)) {
@@ -221,7 +221,8 @@ void SdlPresenter::copyToSurface(SDL_Surface* win, const std::vector<SDL_Rect>& 
     for (int y = r.y; y < r.y + r.h; ++y) {
       int sy = std::clamp(int(std::floor((y + 0.5 - t.y) / s)), 0, h_ - 1);
       const auto* from = reinterpret_cast<const std::uint32_t*>(px_ + std::size_t(sy) * stride_);
-      auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(win->pixels) + std::size_t(y) * win->pitch) + r.x;
+      auto* to =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(win->pixels) + std::size_t(y) * win->pitch) + r.x;
       if (s == 1) std::memcpy(to, from + column[0], std::size_t(r.w) * 4);
       else
         for (int x = 0; x < r.w; ++x) to[x] = from[column[std::size_t(x)]];

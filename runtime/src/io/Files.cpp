@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -46,8 +46,7 @@ std::optional<std::string> readAll(const std::string& path, std::size_t maxBytes
   if (::fstat(fd, &st) != 0) return fail(errnoText("cannot read", path));
   if (S_ISDIR(st.st_mode)) return fail("is a directory: " + path);
   if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + path);
-  if (std::uint64_t(st.st_size) > maxBytes)
-    return fail("larger than " + std::to_string(maxBytes) + " bytes: " + path);
+  if (std::uint64_t(st.st_size) > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes: " + path);
   std::string s;
   s.resize(std::size_t(st.st_size));
   std::size_t got = 0;
@@ -71,7 +70,8 @@ std::optional<std::string> readAll(const std::string& path, std::size_t maxBytes
 
 std::string uniqueSuffix() {
   static std::uint64_t counter = 0;
-  std::uint64_t v = (std::uint64_t(::getpid()) << 32) ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+  std::uint64_t v = (std::uint64_t(::getpid()) << 32) ^
+                    std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                     (++counter * 0x9E3779B97F4A7C15ull);
   static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string out;
@@ -121,8 +121,7 @@ void syncDir(const fs::path& dir) {
 
 // Temp file in the same folder, fsync, rename: the old file stays whole
 // until the new one is complete on disk.
-bool atomicWrite(Root r, const std::string& relPath, const char* data, std::size_t size,
-                 std::string* error) {
+bool atomicWrite(Root r, const std::string& relPath, const char* data, std::size_t size, std::string* error) {
   auto set = [&](const std::string& e) {
     if (error) *error = e;
     return false;
@@ -200,8 +199,7 @@ std::optional<std::string> resolve(Root r, const std::string& relPath) {
   return out;
 }
 
-void readText(Root r, const std::string& relPath, std::function<void(const TextResult&)> done,
-              std::size_t maxBytes) {
+void readText(Root r, const std::string& relPath, std::function<void(const TextResult&)> done, std::size_t maxBytes) {
   TextResult res;
   if (auto path = resolve(r, relPath)) {
     if (auto s = readAll(*path, maxBytes, &res.error, &res.missing)) {
@@ -214,8 +212,7 @@ void readText(Root r, const std::string& relPath, std::function<void(const TextR
   Runtime::current().post([done = std::move(done), res = std::move(res)] { done(res); });
 }
 
-void readBytes(Root r, const std::string& relPath, std::function<void(const BytesResult&)> done,
-               std::size_t maxBytes) {
+void readBytes(Root r, const std::string& relPath, std::function<void(const BytesResult&)> done, std::size_t maxBytes) {
   BytesResult res;
   if (auto path = resolve(r, relPath)) {
     if (auto s = readAll(*path, maxBytes, &res.error, &res.missing)) {
@@ -228,13 +225,11 @@ void readBytes(Root r, const std::string& relPath, std::function<void(const Byte
   Runtime::current().post([done = std::move(done), res = std::move(res)] { done(res); });
 }
 
-bool writeTextAtomic(Root r, const std::string& relPath, const std::string& text,
-                     std::string* error) {
+bool writeTextAtomic(Root r, const std::string& relPath, const std::string& text, std::string* error) {
   return atomicWrite(r, relPath, text.data(), text.size(), error);
 }
 
-bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8_t>& bytes,
-                std::string* error) {
+bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8_t>& bytes, std::string* error) {
   return atomicWrite(r, relPath, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 

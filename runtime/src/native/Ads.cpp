@@ -60,12 +60,8 @@ Ads::~Ads() {
   if (auto st = stage_.lock()) st->removeEventListener(addedListener_);
 }
 
-int Ads::bannerWidth(BannerSize s) {
-  return s == BannerSize::Standard ? 320 : s == BannerSize::FullBanner ? 468 : 728;
-}
-int Ads::bannerHeight(BannerSize s) {
-  return s == BannerSize::Standard ? 50 : s == BannerSize::FullBanner ? 60 : 90;
-}
+int Ads::bannerWidth(BannerSize s) { return s == BannerSize::Standard ? 320 : s == BannerSize::FullBanner ? 468 : 728; }
+int Ads::bannerHeight(BannerSize s) { return s == BannerSize::Standard ? 50 : s == BannerSize::FullBanner ? 60 : 90; }
 
 void Ads::setKeys(const std::vector<std::string>& keys) {
   keys_.assign(4, "");
@@ -105,8 +101,7 @@ void Ads::keepOnTop() {
 }
 
 void Ads::showBanner(BannerSize size, int position) {
-  CallLog::append(std::string("ads.showBanner size=") + sizeName(size) + " position=" +
-                  std::to_string(position));
+  CallLog::append(std::string("ads.showBanner size=") + sizeName(size) + " position=" + std::to_string(position));
   if (!Runtime::exists()) return;
   Sprite& ov = ensureOverlay();
   if (banner_) ov.removeChild(banner_.get());
@@ -130,8 +125,7 @@ void Ads::hideBanner() {
   if (!banner_) return;
   if (auto* p = banner_->parent()) p->removeChild(banner_.get());
   banner_.reset();
-  if (overlay_ && overlay_->numChildren() == 0 && overlay_->parent())
-    overlay_->parent()->removeChild(overlay_.get());
+  if (overlay_ && overlay_->numChildren() == 0 && overlay_->parent()) overlay_->parent()->removeChild(overlay_.get());
 }
 
 bool Ads::bannerShown() const { return banner_ && banner_->parent(); }
@@ -224,8 +218,7 @@ void Ads::closeInterstitial() {
   Ref<Ads> keep(this);
   if (auto* p = panel_->parent()) p->removeChild(panel_.get());
   panel_.reset();
-  if (overlay_ && overlay_->numChildren() == 0 && overlay_->parent())
-    overlay_->parent()->removeChild(overlay_.get());
+  if (overlay_ && overlay_->numChildren() == 0 && overlay_->parent()) overlay_->parent()->removeChild(overlay_.get());
   dispatchEvent(make<Event>(DISMISSED));
 }
 

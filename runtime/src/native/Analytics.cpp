@@ -103,9 +103,11 @@ void Analytics::updateOnlineConfig() {
   }
   Weak<Analytics> self(this);
   scope::Guard appWide(0);  // the service outlives whatever screen asked
-  Runtime::current().timers().setTimeout([self] {
-    if (auto a = self.lock()) a->deliver();
-  }, DELIVERY_MS);
+  Runtime::current().timers().setTimeout(
+      [self] {
+        if (auto a = self.lock()) a->deliver();
+      },
+      DELIVERY_MS);
 }
 
 void Analytics::deliver() {

@@ -9,8 +9,7 @@ DeviceProfile DeviceProfile::android() {
 std::optional<DeviceProfile> DeviceProfile::named(const std::string& name) {
   if (name == "android") return android();
   if (name == "pc") return DeviceProfile{"pc", "WIN 1,0,0,0", "Windows", "zh-CN", "Kelvara Windows", true};
-  if (name == "ipad")
-    return DeviceProfile{"ipad", "IOS 1,0,0,0", "iOS iPad", "zh-CN", "Kelvara iOS", true};
+  if (name == "ipad") return DeviceProfile{"ipad", "IOS 1,0,0,0", "iOS iPad", "zh-CN", "Kelvara iOS", true};
   return std::nullopt;
 }
 

@@ -15,8 +15,7 @@ std::string ShareSheet::logPath() {
   return (std::filesystem::path(docs.empty() ? "." : docs) / LOG_FILE).string();
 }
 
-bool ShareSheet::share(const std::string& imagePath, const std::string& title,
-                       const std::string& text) {
+bool ShareSheet::share(const std::string& imagePath, const std::string& title, const std::string& text) {
   CallLog::append("share.share image=" + imagePath + " title=" + title);
   nlohmann::json rec = {{"image", imagePath}, {"title", title}, {"text", text}};
   if (Runtime::exists()) rec["time"] = Runtime::current().wallClockMs();

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <strings.h>
+#include <cerrno>
 
 namespace rt::net {
 namespace {

@@ -240,8 +240,8 @@ std::string Http::urlEncode(std::string_view in) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : in) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                c == '.' || c == '_' || c == '~';
+    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                c == '_' || c == '~';
     if (keep) {
       out += char(c);
     } else {

@@ -49,9 +49,7 @@ struct CairoRenderer::Impl {
   }
 };
 
-CairoRenderer::CairoRenderer(int width, int height) : impl_(std::make_unique<Impl>()) {
-  impl_->make(width, height);
-}
+CairoRenderer::CairoRenderer(int width, int height) : impl_(std::make_unique<Impl>()) { impl_->make(width, height); }
 
 CairoRenderer::~CairoRenderer() { impl_->drop(); }
 

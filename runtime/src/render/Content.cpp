@@ -14,9 +14,7 @@ namespace rt::render {
 
 namespace {
 
-Rectangle grow(const Rectangle& r, double by) {
-  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
+Rectangle grow(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 void drawTextField(cairo_t* cr, const TextField& t, double alpha) {
   double w = t.boxWidth(), h = t.boxHeight();
@@ -47,8 +45,8 @@ void drawTextField(cairo_t* cr, const TextField& t, double alpha) {
 void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha, bool smooth) {
   BitmapData* d = b.bitmapData();
   if (!d || d->width() <= 0 || d->height() <= 0) return;
-  cairo_surface_t* img = cairo_image_surface_create_for_data(const_cast<unsigned char*>(d->data()),
-                                                             CAIRO_FORMAT_ARGB32, d->width(), d->height(), d->stride());
+  cairo_surface_t* img = cairo_image_surface_create_for_data(const_cast<unsigned char*>(d->data()), CAIRO_FORMAT_ARGB32,
+                                                             d->width(), d->height(), d->stride());
   cairo_save(cr);
   cairo_set_source_surface(cr, img, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), smooth || b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -64,8 +62,8 @@ void drawBitmap(cairo_t* cr, const Bitmap& b, double alpha, bool smooth) {
 OwnContent::OwnContent(const DisplayObject& n) {
   if (auto* s = dynamic_cast<const Shape*>(&n)) graphics = &s->graphics();
   else if (auto* s = dynamic_cast<const Sprite*>(&n)) graphics = &s->graphics();
-  else if ((text = dynamic_cast<const TextField*>(&n))) {}
-  else bitmap = dynamic_cast<const Bitmap*>(&n);
+  else if ((text = dynamic_cast<const TextField*>(&n))) {
+  } else bitmap = dynamic_cast<const Bitmap*>(&n);
 }
 
 Rectangle localContentRect(const OwnContent& n) {
@@ -96,8 +94,7 @@ Rectangle subtreeBounds(const DisplayObject& n, const Matrix& m, bool ownFilters
   Rectangle b = contentBoundsUnder(n, m);
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&n))
     for (const auto& child : c->children())
-      if (child->visible() && !child->maskedBy())
-        b = b.unite(subtreeBounds(*child, m * child->localMatrix(), true));
+      if (child->visible() && !child->maskedBy()) b = b.unite(subtreeBounds(*child, m * child->localMatrix(), true));
   return ownFilters ? withFilterMargin(n, b) : b;
 }
 

@@ -11,7 +11,7 @@ class Bitmap;
 class DisplayObject;
 class Graphics;
 class TextField;
-}
+}  // namespace rt
 
 namespace rt::render {
 

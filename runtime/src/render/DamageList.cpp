@@ -20,7 +20,10 @@ void DamageList::add(const Rectangle& r) {
 void DamageList::finish() {
   auto area = [](const Rectangle& r) { return r.width * r.height; };
   double stage = area(bounds_);
-  if (this->area() > 1.2 * stage) { addFull(); return; }
+  if (this->area() > 1.2 * stage) {
+    addFull();
+    return;
+  }
   // Each rectangle joins the kept one it grows least, or starts a new one
   // while there is room and joining would grow the region.
   std::vector<Rectangle> kept;
@@ -29,7 +32,10 @@ void DamageList::finish() {
     double bestGrow = 1e300;
     for (std::size_t i = 0; i < kept.size(); ++i) {
       double grow = area(kept[i].unite(r)) - area(kept[i]) - area(r);
-      if (grow < bestGrow) { bestGrow = grow; best = i; }
+      if (grow < bestGrow) {
+        bestGrow = grow;
+        best = i;
+      }
     }
     if (kept.empty() || (bestGrow > 0 && kept.size() < std::size_t(kMaxRects))) kept.push_back(r);
     else kept[best] = kept[best].unite(r);

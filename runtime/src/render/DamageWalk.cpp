@@ -14,9 +14,7 @@ namespace {
 
 constexpr unsigned kSelf = DirtyTransform | DirtyContent | DirtyLook | DirtyChildren;
 
-void pushMatrix(std::vector<double>& v, const Matrix& m) {
-  v.insert(v.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
-}
+void pushMatrix(std::vector<double>& v, const Matrix& m) { v.insert(v.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty}); }
 
 void signatureOf(const DisplayObject& n, const Matrix& m, std::vector<double>& v) {
   pushMatrix(v, m);

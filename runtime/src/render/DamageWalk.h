@@ -13,7 +13,7 @@ namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
 class Stage;
-}
+}  // namespace rt
 
 namespace rt::render {
 

@@ -135,13 +135,27 @@ void applyGlow(cairo_surface_t* s, const GlowFilter& g) {
       double orr, og, ob, oa;
       if (g.inner) {
         ga *= sa;  // only where the object is
-        if (g.knockout) { orr = cr * ga; og = cg * ga; ob = cb * ga; oa = ga; }
-        else { orr = cr * ga + sr * (1 - ga); og = cg * ga + sg * (1 - ga); ob = cb * ga + sb * (1 - ga); oa = sa; }
+        if (g.knockout) {
+          orr = cr * ga;
+          og = cg * ga;
+          ob = cb * ga;
+          oa = ga;
+        } else {
+          orr = cr * ga + sr * (1 - ga);
+          og = cg * ga + sg * (1 - ga);
+          ob = cb * ga + sb * (1 - ga);
+          oa = sa;
+        }
       } else if (g.knockout) {
         ga *= 1 - sa;  // only outside the object
-        orr = cr * ga; og = cg * ga; ob = cb * ga; oa = ga;
+        orr = cr * ga;
+        og = cg * ga;
+        ob = cb * ga;
+        oa = ga;
       } else {  // object over its glow
-        orr = sr + cr * ga * (1 - sa); og = sg + cg * ga * (1 - sa); ob = sb + cb * ga * (1 - sa);
+        orr = sr + cr * ga * (1 - sa);
+        og = sg + cg * ga * (1 - sa);
+        ob = sb + cb * ga * (1 - sa);
         oa = sa + ga * (1 - sa);
       }
       row[x] = std::uint32_t(clamp8(oa * 255)) << 24 | std::uint32_t(clamp8(orr * 255)) << 16 |

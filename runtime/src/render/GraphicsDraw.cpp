@@ -16,8 +16,8 @@ void appendCommands(cairo_t* cr, const GraphicsPath& p) {
         double x0 = v[2], y0 = v[3];
         if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
         // The quadratic as a cubic with control points 2/3 of the way.
-        cairo_curve_to(cr, x0 + 2.0 / 3 * (v[0] - x0), y0 + 2.0 / 3 * (v[1] - y0),
-                       v[2] + 2.0 / 3 * (v[0] - v[2]), v[3] + 2.0 / 3 * (v[1] - v[3]), v[2], v[3]);
+        cairo_curve_to(cr, x0 + 2.0 / 3 * (v[0] - x0), y0 + 2.0 / 3 * (v[1] - y0), v[2] + 2.0 / 3 * (v[0] - v[2]),
+                       v[3] + 2.0 / 3 * (v[1] - v[3]), v[2], v[3]);
         break;
       }
       case PathCommand::Op::Cubic: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
@@ -28,9 +28,8 @@ void appendCommands(cairo_t* cr, const GraphicsPath& p) {
 
 void addStops(cairo_pattern_t* pat, const Fill& f, double alpha) {
   for (const GradientStop& s : f.stops)
-    cairo_pattern_add_color_stop_rgba(pat, s.offset, ((s.color >> 16) & 0xFF) / 255.0,
-                                      ((s.color >> 8) & 0xFF) / 255.0, (s.color & 0xFF) / 255.0,
-                                      s.alpha * alpha);
+    cairo_pattern_add_color_stop_rgba(pat, s.offset, ((s.color >> 16) & 0xFF) / 255.0, ((s.color >> 8) & 0xFF) / 255.0,
+                                      (s.color & 0xFF) / 255.0, s.alpha * alpha);
 }
 
 void setFill(cairo_t* cr, const Fill& f, double alpha) {
@@ -51,8 +50,8 @@ void setFill(cairo_t* cr, const Fill& f, double alpha) {
 
 bool usable(const Matrix& m) {
   double det = m.a * m.d - m.b * m.c;
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(det) && std::fabs(det) > 1e-12;
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty) && std::isfinite(det) && std::fabs(det) > 1e-12;
 }
 
 bool setMatrix(cairo_t* cr, const Matrix& m) {
@@ -64,8 +63,7 @@ bool setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                        alpha);
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
 
 void drawGraphics(cairo_t* cr, const Graphics& g, double alpha) {

@@ -37,8 +37,8 @@ struct NodeCache final : RenderCache {
   std::vector<Kid> kids;
   bool kidsKnown = false;
   // Changes the node is not told about, checked every frame.
-  std::vector<double> maskSig;        // where the mask stood when last drawn
-  const void* pixels = nullptr;       // a bitmap's data object and its version
+  std::vector<double> maskSig;   // where the mask stood when last drawn
+  const void* pixels = nullptr;  // a bitmap's data object and its version
   std::uint64_t pixelsVersion = 0;
   bool watched = false;
 };

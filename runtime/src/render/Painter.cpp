@@ -50,7 +50,8 @@ std::uint64_t filterHash(const std::vector<Filter>& filters) {
     mix(double(int(f.kind)));
     if (f.kind == Filter::Kind::Glow) {
       const GlowFilter& g = f.glow;
-      for (double v : {double(g.color), g.alpha, g.blurX, g.blurY, g.strength, double(g.inner), double(g.knockout)}) mix(v);
+      for (double v : {double(g.color), g.alpha, g.blurX, g.blurY, g.strength, double(g.inner), double(g.knockout)})
+        mix(v);
     } else {
       for (double v : f.colorMatrix.matrix) mix(v);
     }
@@ -132,7 +133,9 @@ void Painter::drawBody(cairo_t* cr, const DisplayObject& n, const Matrix& m, dou
 void Painter::drawFiltered(cairo_t* cr, const DisplayObject& n, const Matrix& m, double alpha) {
   double reach = 0;
   for (const Filter& f : n.filters()) reach += filterMargin(f);
-  auto grow = [&](Rectangle r) { return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach}; };
+  auto grow = [&](Rectangle r) {
+    return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach};
+  };
   if (ctx_.epoch) {
     // The filtered subtree as one raster while nothing in it changes.
     NodeCache& c = cacheOf(n, ctx_.epoch);

@@ -13,7 +13,7 @@
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace rt
 
 namespace rt::render {
 

@@ -84,7 +84,12 @@ Raster::Step Raster::step(const Matrix& m, std::uint64_t version, const Place& p
   if (same && surface_) return Step::Hit;
   if (!same) {
     keyed_ = true;
-    a_ = m.a; b_ = m.b; c_ = m.c; d_ = m.d; fx_ = p.fx; fy_ = p.fy;
+    a_ = m.a;
+    b_ = m.b;
+    c_ = m.c;
+    d_ = m.d;
+    fx_ = p.fx;
+    fy_ = p.fy;
     version_ = version;
     ox_ = p.x0;
     oy_ = p.y0;
@@ -94,8 +99,8 @@ Raster::Step Raster::step(const Matrix& m, std::uint64_t version, const Place& p
       return Step::Direct;
     }
   }
-  bool sameSize = surface_ && cairo_image_surface_get_width(surface_) == p.w &&
-                  cairo_image_surface_get_height(surface_) == p.h;
+  bool sameSize =
+      surface_ && cairo_image_surface_get_width(surface_) == p.w && cairo_image_surface_get_height(surface_) == p.h;
   if (sameSize) return Step::Make;
   reset();
   std::size_t bytes = std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, p.w)) * std::size_t(p.h);

@@ -52,8 +52,8 @@ class Raster {
 
  private:
   struct Place {
-    int ix = 0, iy = 0;      // whole-pixel part of the offset
-    double fx = 0, fy = 0;   // quarter-pixel part
+    int ix = 0, iy = 0;                // whole-pixel part of the offset
+    double fx = 0, fy = 0;             // quarter-pixel part
     int x0 = 0, y0 = 0, w = 0, h = 0;  // the raster's box, from (ix, iy)
   };
   enum class Step { Direct, Make, Hit, Refuse };

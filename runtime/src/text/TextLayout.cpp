@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "rt/text/FontCaches.h"
 #include "FontSetup.h"
+#include "rt/text/FontCaches.h"
 
 namespace rt::text {
 
@@ -35,10 +35,9 @@ PangoAlignment pangoAlign(TextAlign a) {
 
 bool LayoutParams::operator==(const LayoutParams& o) const {
   const TextFormat &a = format, &b = o.format;
-  return text == o.text && width == o.width && wordWrap == o.wordWrap && multiline == o.multiline &&
-         a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold &&
-         a.italic == b.italic && a.align == b.align && a.leading == b.leading &&
-         a.letterSpacing == b.letterSpacing;
+  return text == o.text && width == o.width && wordWrap == o.wordWrap && multiline == o.multiline && a.font == b.font &&
+         a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.align == b.align &&
+         a.leading == b.leading && a.letterSpacing == b.letterSpacing;
 }
 
 TextLayout::TextLayout() = default;

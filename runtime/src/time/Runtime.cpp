@@ -25,10 +25,8 @@ void releaseStage(Stage* s) {
 }  // namespace
 
 Runtime::Runtime(int stageWidth, int stageHeight, double frameRate)
-    : stage_(nullptr, &releaseStage),
-      timers_(std::make_unique<TimerQueue>(&now_)),
-      tweens_(std::make_unique<tween::Engine>(&now_)),
-      rate_(frameRate > 0 ? frameRate : 24) {
+    : stage_(nullptr, &releaseStage), timers_(std::make_unique<TimerQueue>(&now_)),
+      tweens_(std::make_unique<tween::Engine>(&now_)), rate_(frameRate > 0 ? frameRate : 24) {
   // Current before the stage exists, so anything the stage makes finds us.
   previous_ = top;
   top = this;

@@ -14,9 +14,7 @@ Timer::~Timer() {
   if (id && Runtime::exists()) Runtime::current().timers().clear(id);
 }
 
-bool Timer::running() const {
-  return id_ != 0 && Runtime::exists() && Runtime::current().timers().pending(id_);
-}
+bool Timer::running() const { return id_ != 0 && Runtime::exists() && Runtime::current().timers().pending(id_); }
 
 void Timer::setDelay(double ms) {
   delay_ = ms;

@@ -17,13 +17,9 @@ TimerId TimerQueue::add(std::function<void()> fn, std::int64_t ms, bool repeatin
   return id;
 }
 
-TimerId TimerQueue::setTimeout(std::function<void()> fn, std::int64_t ms) {
-  return add(std::move(fn), ms, false);
-}
+TimerId TimerQueue::setTimeout(std::function<void()> fn, std::int64_t ms) { return add(std::move(fn), ms, false); }
 
-TimerId TimerQueue::setInterval(std::function<void()> fn, std::int64_t ms) {
-  return add(std::move(fn), ms, true);
-}
+TimerId TimerQueue::setInterval(std::function<void()> fn, std::int64_t ms) { return add(std::move(fn), ms, true); }
 
 void TimerQueue::clear(TimerId id) {
   auto it = timers_.find(id);
@@ -73,10 +69,8 @@ void TimerQueue::fireDue(std::int64_t now) {
     scope::Id sc = t.scope;
     bool repeating = t.repeating;
     std::function<void()> fn = std::move(t.fn);
-    if (repeating)
-      t.due += t.interval;
-    else
-      timers_.erase(it);
+    if (repeating) t.due += t.interval;
+    else timers_.erase(it);
     {
       scope::Guard g(sc);
       if (fn) fn();

@@ -14,20 +14,13 @@ double applyEase(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   const double s = kOvershoot;
   switch (e) {
-    case Ease::Linear:
-      return t;
-    case Ease::QuadIn:
-      return t * t;
-    case Ease::QuadOut:
-      return t * (2 - t);
-    case Ease::QuadInOut:
-      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::CircIn:
-      return 1 - std::sqrt(1 - t * t);
-    case Ease::CircOut:
-      return std::sqrt(1 - (t - 1) * (t - 1));
-    case Ease::BackIn:
-      return t * t * ((s + 1) * t - s);
+    case Ease::Linear: return t;
+    case Ease::QuadIn: return t * t;
+    case Ease::QuadOut: return t * (2 - t);
+    case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::CircIn: return 1 - std::sqrt(1 - t * t);
+    case Ease::CircOut: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::BackIn: return t * t * ((s + 1) * t - s);
     case Ease::BackOut: {
       double u = t - 1;
       return u * u * ((s + 1) * u + s) + 1;

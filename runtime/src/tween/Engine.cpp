@@ -72,9 +72,8 @@ void Engine::overwrite(Tween* t) {
       if (!oc.live) continue;
       for (auto& tc : t->channels_) {
         if (!tc.live) continue;
-        bool same = oc.field ? oc.field == tc.field
-                             : !tc.field && o->target_ && o->target_ == t->target_ &&
-                                   oc.prop == tc.prop;
+        bool same =
+            oc.field ? oc.field == tc.field : !tc.field && o->target_ && o->target_ == t->target_ && oc.prop == tc.prop;
         if (same) {
           oc.live = false;
           took = true;
@@ -143,8 +142,6 @@ void killTweensOf(const void* target, bool complete) {
   if (Runtime::exists()) Runtime::current().tweens().killTweensOf(target, complete);
 }
 
-bool isTweening(const void* target) {
-  return Runtime::exists() && Runtime::current().tweens().isTweening(target);
-}
+bool isTweening(const void* target) { return Runtime::exists() && Runtime::current().tweens().isTweening(target); }
 
 }  // namespace rt::tween

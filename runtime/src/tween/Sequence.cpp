@@ -67,10 +67,8 @@ bool Sequence::step(double now) {
       Ref<Tween> t = running_;
       if (t->active()) {
         if (t->paused()) break;
-        if (t->step(now))
-          t->finishInternal();
-        else if (t->active())
-          break;
+        if (t->step(now)) t->finishInternal();
+        else if (t->active()) break;
       }
       if (!active_) break;
       // Ended on time, or was stopped early (then the next step starts now).
@@ -121,10 +119,8 @@ void Sequence::completeAll() {
     }
   }
   --inStep_;
-  if (active_)
-    finish();
-  else if (!inStep_)
-    letGo();
+  if (active_) finish();
+  else if (!inStep_) letGo();
 }
 
 void Sequence::finish() {

@@ -12,8 +12,8 @@ std::uint64_t nextSerial = 1;
 }
 
 Tween::Tween(DisplayObject* target, Ref<Object> pin, double seconds, Vars vars, bool from)
-    : target_(target), pin_(std::move(pin)), duration_(seconds > 0 ? seconds : 0),
-      vars_(std::move(vars)), from_(from), scope_(scope::current()), serial_(nextSerial++) {
+    : target_(target), pin_(std::move(pin)), duration_(seconds > 0 ? seconds : 0), vars_(std::move(vars)), from_(from),
+      scope_(scope::current()), serial_(nextSerial++) {
   if (target_)
     for (auto& [p, v] : vars_.props) channels_.push_back({p, nullptr, 0, v, false, true});
   for (auto& [f, v] : vars_.fields)

@@ -158,7 +158,8 @@ TEST(LibraryHostile, FrameNumbersOutOfRangeAreFaults) {
       R"({"kind": "clip", "frames": 4, "stops": [-2147483648]})",
   };
   for (const char* c : cases) {
-    auto lib = LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.x": )" + std::string(c) + "}}", "/tmp/t.lib.json");
+    auto lib =
+        LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.x": )" + std::string(c) + "}}", "/tmp/t.lib.json");
     EXPECT_FALSE(lib.faults.empty()) << c;
     for (const auto& s : lib.symbols) {
       EXPECT_LE(s.frames, rt::assets::MAX_FRAMES) << c;
@@ -181,7 +182,8 @@ TEST(LibraryHostile, SymbolsThatExpandWithoutEndAreRefused) {
   };
   std::string twice = R"({"children": [{"name": "a", "symbol": "h.twice"}, {"name": "b", "symbol": "h.twice"}]})";
   std::string wide = R"({"children": [)";
-  for (int i = 0; i < 400; ++i) wide += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "symbol": "h.mid"})";
+  for (int i = 0; i < 400; ++i)
+    wide += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "symbol": "h.mid"})";
   wide += "]}";
   std::string mid = R"({"children": [)";
   for (int i = 0; i < 400; ++i) mid += std::string(i ? "," : "") + R"({"emoji": "🐟"})";
@@ -212,8 +214,9 @@ TEST(LibraryHostile, HugePicturesAreRefusedByTheirHeader) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("kelvara-png-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0};  // 20000 x 20000
+  const unsigned char header[] = {
+      0x89, 'P', 'N', 'G',  '\r', '\n', 0x1A, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+      'R',  0,   0,   0x4E, 0x20, 0,    0,    0x4E, 0x20, 8, 6, 0,  0,   0};  // 20000 x 20000
   std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
   auto lib = LibraryFile::parseText(R"({"prefix": "t", "symbols": {"t.pic": {"children": [{"image": "huge.png"}]}}})",
                                     (dir / "t.lib.json").string());

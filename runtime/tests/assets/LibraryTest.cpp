@@ -48,7 +48,10 @@ TEST_F(LibraryTest, ClipsHaveTheirFramesLabelsAndNamedChildren) {
       {"demo.ball_bounce", 23, {}, true, {"shadow", "ball"}},
       {"demo.fish_card", 1, {}, false, {"shadow", "board", "fish", "word_txt"}},
       {"demo.window", 24, {}, true, {"frame_bg", "stripes", "hole", "rim"}},
-      {"demo.scene", 1, {}, false,
+      {"demo.scene",
+       1,
+       {},
+       false,
        {"bg", "title_txt", "panel", "fish", "pig", "star", "window", "tile", "ball", "play_btn"}},
   };
   for (const Case& c : cases) {
@@ -221,9 +224,9 @@ TEST(LibraryFileParse, ColoursParse) {
     std::uint32_t rgb;
     double alpha;
   };
-  for (Case c : {Case{"#FF8A3D", true, 0xFF8A3D, 1}, Case{"#fff", true, 0xFFFFFF, 1},
-                 Case{"#00000080", true, 0, 128 / 255.0}, Case{"FF8A3D", false, 0, 1}, Case{"#12345", false, 0, 1},
-                 Case{"#GG0000", false, 0, 1}}) {
+  for (Case c :
+       {Case{"#FF8A3D", true, 0xFF8A3D, 1}, Case{"#fff", true, 0xFFFFFF, 1}, Case{"#00000080", true, 0, 128 / 255.0},
+        Case{"FF8A3D", false, 0, 1}, Case{"#12345", false, 0, 1}, Case{"#GG0000", false, 0, 1}}) {
     std::uint32_t rgb = 0;
     double alpha = 1;
     EXPECT_EQ(rt::assets::parseColor(c.text, rgb, &alpha), c.ok) << c.text;

@@ -31,14 +31,14 @@ TEST(AudioLength, FilesByTheirHeaders) {
     double ms;
   };
   const Case cases[] = {
-      {kDemo + "demo_click.wav", 60},                     // 1323 samples at 22050 Hz
-      {kDemo + "demo_right.wav", 140},                    // 3087 samples
-      {kFixtures + "stereo_list.wav", 250},               // a LIST chunk before the data
+      {kDemo + "demo_click.wav", 60},                             // 1323 samples at 22050 Hz
+      {kDemo + "demo_right.wav", 140},                            // 3087 samples
+      {kFixtures + "stereo_list.wav", 250},                       // a LIST chunk before the data
       {kFixtures + "mpeg1_id3.mp3", 10 * 1152 * 1000.0 / 44100},  // ID3v2, 10 frames walked
       {kFixtures + "mpeg2_tags.mp3", 20 * 576 * 1000.0 / 22050},  // ID3v2 with footer, ID3v1, MPEG-2
       {kFixtures + "lame_info.mp3", 21 * 1152 * 1000.0 / 44100},  // the Info header's frame count
-      {kFixtures + "vorbis.ogg", 300},                    // the last page's granule position
-      {kFixtures + "make_fixtures.py", 0},                // not a sound
+      {kFixtures + "vorbis.ogg", 300},                            // the last page's granule position
+      {kFixtures + "make_fixtures.py", 0},                        // not a sound
       {kFixtures + "no_such_file.wav", 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(AudioLength::ofFile(c.path), c.ms, 1e-6) << c.path;

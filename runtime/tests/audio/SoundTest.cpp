@@ -106,10 +106,9 @@ TEST_F(SoundTest, StoppedAndEndlessChannelsSendNothing) {
   runtime.advance(1000);
   EXPECT_TRUE(ends.empty());
   EXPECT_EQ(audio.playingCount(), 0);
-  EXPECT_EQ(audio.log(), (std::vector<std::string>{"play click start=0 loops=1 volume=1",
-                                                   "play click start=0 loops=-1 volume=1",
-                                                   "play click start=0 loops=-1 volume=1", "stop click", "stop click",
-                                                   "stop click"}));
+  EXPECT_EQ(audio.log(), (std::vector<std::string>{
+                             "play click start=0 loops=1 volume=1", "play click start=0 loops=-1 volume=1",
+                             "play click start=0 loops=-1 volume=1", "stop click", "stop click", "stop click"}));
 }
 
 TEST_F(SoundTest, MissingSoundsAndFullChannelsPlayNothing) {
@@ -122,7 +121,7 @@ TEST_F(SoundTest, MissingSoundsAndFullChannelsPlayNothing) {
   EXPECT_TRUE(play(s, 0, 1, ends));
   EXPECT_FALSE(play(s, 0, 1, ends));
   runtime.advance(500);
-  EXPECT_EQ(ends.size(), 2u);  // only the two that played
+  EXPECT_EQ(ends.size(), 2u);        // only the two that played
   EXPECT_TRUE(play(s, 0, 1, ends));  // channels are free again
   EXPECT_EQ(audio.plays().size(), 3u);
 }

@@ -12,8 +12,13 @@ struct Vector {
 };
 
 // RFC 4648, section 10.
-const Vector kRfc4648[] = {{"", ""},         {"f", "Zg=="},       {"fo", "Zm8="},       {"foo", "Zm9v"},
-                           {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+const Vector kRfc4648[] = {{"", ""},
+                           {"f", "Zg=="},
+                           {"fo", "Zm8="},
+                           {"foo", "Zm9v"},
+                           {"foob", "Zm9vYg=="},
+                           {"fooba", "Zm9vYmE="},
+                           {"foobar", "Zm9vYmFy"}};
 
 TEST(Base64, Rfc4648VectorsBothWays) {
   for (const auto& v : kRfc4648) {
@@ -44,17 +49,17 @@ TEST(Base64, WhitespaceAndLineBreaksAreSkipped) {
 
 TEST(Base64, RejectsBadInput) {
   const char* bad[] = {
-      "Zg",          // missing padding
-      "Zg=",         // short padding
-      "Z===",        // too much padding
-      "====",        // padding only
-      "Zm9v!",       // outside the alphabet
-      "Zm9v-_==",    // URL-safe alphabet is not ours
-      "Zm=v",        // padding inside a group
-      "Zg==Zm9v",    // padding before the end
-      "Zh==",        // bits set under the padding
-      "Zm9=",        // bits set under the padding
-      "Zm9v\x01",    // control character
+      "Zg",            // missing padding
+      "Zg=",           // short padding
+      "Z===",          // too much padding
+      "====",          // padding only
+      "Zm9v!",         // outside the alphabet
+      "Zm9v-_==",      // URL-safe alphabet is not ours
+      "Zm=v",          // padding inside a group
+      "Zg==Zm9v",      // padding before the end
+      "Zh==",          // bits set under the padding
+      "Zm9=",          // bits set under the padding
+      "Zm9v\x01",      // control character
       "Zm9v\xC3\xA9",  // non-ASCII
   };
   for (const char* b : bad) EXPECT_FALSE(Base64::decode(b)) << b;

@@ -11,11 +11,11 @@ namespace {
 TEST(Xml, AttributesChildrenAndAnyRootName) {
   pugi::xml_document doc;
   std::string err;
-  ASSERT_TRUE(Xml::parse(
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-      "<cfg ver='3'><app name=\"K&amp;L\" url='http://x/?a=1&amp;b=2'/><debugMode>1</debugMode>"
-      "<play id=\"a\"/><other/><play id=\"b\" title=\"\xE5\xAD\xA6 it's\"/></cfg>",
-      doc, &err))
+  ASSERT_TRUE(
+      Xml::parse("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                 "<cfg ver='3'><app name=\"K&amp;L\" url='http://x/?a=1&amp;b=2'/><debugMode>1</debugMode>"
+                 "<play id=\"a\"/><other/><play id=\"b\" title=\"\xE5\xAD\xA6 it's\"/></cfg>",
+                 doc, &err))
       << err;
   pugi::xml_node root = Xml::root(doc);
   EXPECT_STREQ(root.name(), "cfg");
@@ -69,8 +69,9 @@ TEST(Json, WritesNumbersAsAScriptEngineDoes) {
 }
 
 TEST(Json, ParsesAndReadsMembers) {
-  auto v = Json::parse("\xEF\xBB\xBF{\"s\":\"\\u00e9t\\u00e9\",\"n\":2.9,\"i\":-7,\"b\":true,\"z\":null,"
-                       "\"a\":[\"x\",1]}");
+  auto v = Json::parse(
+      "\xEF\xBB\xBF{\"s\":\"\\u00e9t\\u00e9\",\"n\":2.9,\"i\":-7,\"b\":true,\"z\":null,"
+      "\"a\":[\"x\",1]}");
   ASSERT_TRUE(v);
   EXPECT_EQ(Json::getString(*v, "s"), "\xC3\xA9t\xC3\xA9");
   EXPECT_DOUBLE_EQ(Json::getNumber(*v, "n"), 2.9);

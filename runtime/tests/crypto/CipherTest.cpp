@@ -66,7 +66,8 @@ TEST(Aes, TextFormIsIvThenCipherText) {
 
 TEST(Aes, RoundTripWithRandomIvForEveryKeySize) {
   for (std::size_t n : {16u, 24u, 32u}) {
-    std::string key = kAppKey.substr(0, std::min<std::size_t>(n, kAppKey.size())) + std::string(n > 24 ? n - 24 : 0, 'z');
+    std::string key =
+        kAppKey.substr(0, std::min<std::size_t>(n, kAppKey.size())) + std::string(n > 24 ? n - 24 : 0, 'z');
     auto a = Aes::encipherBase64(kPlain, key), b = Aes::encipherBase64(kPlain, key);
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b) << "fresh IV each time";

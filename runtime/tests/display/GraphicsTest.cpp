@@ -40,30 +40,61 @@ TEST_P(Shapes, BoundsAndHits) {
   for (auto [x, y] : c.outside) EXPECT_FALSE(g.hitTest(x, y)) << c.name << " " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Shapes,
-    ::testing::Values(
-        ShapeCase{"rect", [](Graphics& g) { g.drawRect(10, 20, 30, 40); }, {10, 20, 30, 40},
-                  {{11, 21}, {39, 59}}, {{9, 30}, {41, 30}, {20, 61}}},
-        ShapeCase{"circle", [](Graphics& g) { g.drawCircle(50, 50, 10); }, {40, 40, 20, 20},
-                  {{50, 50}, {58, 50}}, {{41, 41}, {61, 50}}},
-        ShapeCase{"ellipse from its box", [](Graphics& g) { g.drawEllipse(0, 0, 40, 20); }, {0, 0, 40, 20},
-                  {{20, 10}, {2, 10}}, {{1, 1}, {39, 19}}},
-        // ellipseW is the corner's diameter: radius 10.
-        ShapeCase{"round rect", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20); }, {0, 0, 100, 50},
-                  {{50, 25}, {5, 25}, {10, 1}}, {{1, 1}, {99, 49}}},
-        ShapeCase{"quadratic curve",
-                  [](Graphics& g) { g.moveTo(0, 0); g.curveTo(50, 100, 100, 0); },
-                  {0, 0, 100, 50}, {{50, 40}}, {{50, 55}, {50, -1}}},
-        ShapeCase{"cubic curve",
-                  [](Graphics& g) { g.moveTo(0, 0); g.cubicCurveTo(0, 100, 100, 100, 100, 0); },
-                  {0, 0, 100, 75}, {{50, 70}}, {{50, 80}}},
-        ShapeCase{"open triangle closed by endFill",
-                  [](Graphics& g) { g.moveTo(0, 0); g.lineTo(100, 0); g.lineTo(0, 100); },
-                  {0, 0, 100, 100}, {{10, 10}}, {{90, 90}}},
-        ShapeCase{"hole by even-odd",
-                  [](Graphics& g) { g.drawRect(0, 0, 100, 100); g.drawRect(25, 25, 50, 50); },
-                  {0, 0, 100, 100}, {{10, 10}}, {{50, 50}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, Shapes,
+                         ::testing::Values(ShapeCase{"rect",
+                                                     [](Graphics& g) { g.drawRect(10, 20, 30, 40); },
+                                                     {10, 20, 30, 40},
+                                                     {{11, 21}, {39, 59}},
+                                                     {{9, 30}, {41, 30}, {20, 61}}},
+                                           ShapeCase{"circle",
+                                                     [](Graphics& g) { g.drawCircle(50, 50, 10); },
+                                                     {40, 40, 20, 20},
+                                                     {{50, 50}, {58, 50}},
+                                                     {{41, 41}, {61, 50}}},
+                                           ShapeCase{"ellipse from its box",
+                                                     [](Graphics& g) { g.drawEllipse(0, 0, 40, 20); },
+                                                     {0, 0, 40, 20},
+                                                     {{20, 10}, {2, 10}},
+                                                     {{1, 1}, {39, 19}}},
+                                           // ellipseW is the corner's diameter: radius 10.
+                                           ShapeCase{"round rect",
+                                                     [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20); },
+                                                     {0, 0, 100, 50},
+                                                     {{50, 25}, {5, 25}, {10, 1}},
+                                                     {{1, 1}, {99, 49}}},
+                                           ShapeCase{"quadratic curve",
+                                                     [](Graphics& g) {
+                                                       g.moveTo(0, 0);
+                                                       g.curveTo(50, 100, 100, 0);
+                                                     },
+                                                     {0, 0, 100, 50},
+                                                     {{50, 40}},
+                                                     {{50, 55}, {50, -1}}},
+                                           ShapeCase{"cubic curve",
+                                                     [](Graphics& g) {
+                                                       g.moveTo(0, 0);
+                                                       g.cubicCurveTo(0, 100, 100, 100, 100, 0);
+                                                     },
+                                                     {0, 0, 100, 75},
+                                                     {{50, 70}},
+                                                     {{50, 80}}},
+                                           ShapeCase{"open triangle closed by endFill",
+                                                     [](Graphics& g) {
+                                                       g.moveTo(0, 0);
+                                                       g.lineTo(100, 0);
+                                                       g.lineTo(0, 100);
+                                                     },
+                                                     {0, 0, 100, 100},
+                                                     {{10, 10}},
+                                                     {{90, 90}}},
+                                           ShapeCase{"hole by even-odd",
+                                                     [](Graphics& g) {
+                                                       g.drawRect(0, 0, 100, 100);
+                                                       g.drawRect(25, 25, 50, 50);
+                                                     },
+                                                     {0, 0, 100, 100},
+                                                     {{10, 10}},
+                                                     {{50, 50}}}));
 
 struct SvgCase {
   const char* d;
@@ -89,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SvgCase{"M10 10 L50 10 L50 50 L10 50 Z", {10, 10, 40, 40}, {{30, 30}}, {{5, 5}}},
         SvgCase{"m10,10 h40 v40 h-40 z", {10, 10, 40, 40}, {{30, 30}}, {{55, 30}}},
-        SvgCase{"M10 10 50 10 50 50 10 50z", {10, 10, 40, 40}, {{30, 30}}, {{5, 30}}},   // implicit lines
-        SvgCase{"m10 10 40 0 0 40-40 0z", {10, 10, 40, 40}, {{30, 30}}, {{30, 55}}},     // relative, sign as separator
+        SvgCase{"M10 10 50 10 50 50 10 50z", {10, 10, 40, 40}, {{30, 30}}, {{5, 30}}},  // implicit lines
+        SvgCase{"m10 10 40 0 0 40-40 0z", {10, 10, 40, 40}, {{30, 30}}, {{30, 55}}},    // relative, sign as separator
         SvgCase{"M0 0H100V100H0Z M25 25h50v50h-50z", {0, 0, 100, 100}, {{10, 10}}, {{50, 50}}},
         SvgCase{"M0,0 Q50,100 100,0 Z", {0, 0, 100, 50}, {{50, 40}}, {{50, 60}}},
         SvgCase{"M0 0 q50 100 100 0 z", {0, 0, 100, 50}, {{50, 40}}, {{50, 60}}},
         SvgCase{"M0 0C0 100 100 100 100 0Z", {0, 0, 100, 75}, {{50, 70}}, {{50, 80}}},
-        SvgCase{"M0 0c0 100 100 100 100 0 c0-100 100-100 100 0z", {0, -75, 200, 150}, {{50, 70}, {150, -70}},
-                {{150, 70}}},
+        SvgCase{
+            "M0 0c0 100 100 100 100 0 c0-100 100-100 100 0z", {0, -75, 200, 150}, {{50, 70}, {150, -70}}, {{150, 70}}},
         SvgCase{"M.5.5L1e2 .5 100.5 1e2z", {0.5, 0.5, 100, 99.5}, {{90, 20}}, {{10, 90}}}));
 
 TEST(SvgPaths, BadDataIsRefusedAndDrawsNothing) {

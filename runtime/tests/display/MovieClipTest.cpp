@@ -166,16 +166,30 @@ TEST_P(Navigation, MovesThePlayhead) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, Navigation,
-    ::testing::Values(NavCase{"nextFrame stops", [](MovieClip& m) { m.play(); m.nextFrame(); }, 6, false},
+    ::testing::Values(NavCase{"nextFrame stops",
+                              [](MovieClip& m) {
+                                m.play();
+                                m.nextFrame();
+                              },
+                              6, false},
                       NavCase{"prevFrame", [](MovieClip& m) { m.prevFrame(); }, 4, false},
                       NavCase{"gotoAndPlay label", [](MovieClip& m) { m.gotoAndPlay("mid"); }, 4, true},
                       NavCase{"unknown label ignored", [](MovieClip& m) { m.gotoAndPlay("nope"); }, 5, false},
                       NavCase{"clamped high", [](MovieClip& m) { m.gotoAndStop(99); }, 10, false},
                       NavCase{"clamped low", [](MovieClip& m) { m.gotoAndPlay(-3); }, 1, true},
-                      NavCase{"next at end stays", [](MovieClip& m) { m.gotoAndStop(10); m.nextFrame(); }, 10, false},
+                      NavCase{"next at end stays",
+                              [](MovieClip& m) {
+                                m.gotoAndStop(10);
+                                m.nextFrame();
+                              },
+                              10, false},
                       NavCase{"advance when stopped", [](MovieClip& m) { m.advancePlayhead(); }, 5, false},
-                      NavCase{"advance loops", [](MovieClip& m) { m.gotoAndPlay(10); m.advancePlayhead(); }, 1,
-                              true}));
+                      NavCase{"advance loops",
+                              [](MovieClip& m) {
+                                m.gotoAndPlay(10);
+                                m.advancePlayhead();
+                              },
+                              1, true}));
 
 TEST(MovieClip, StopsOnArrivalAtAStopFrame) {
   auto t = frames(5);

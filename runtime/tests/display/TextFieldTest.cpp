@@ -34,7 +34,8 @@ TEST_P(AutoSize, BoxFitsTheTextKeepingItsEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AutoSize,
-                         ::testing::Values(AutoCase{TextFieldAutoSize::Left, 0}, AutoCase{TextFieldAutoSize::Center, 0.5},
+                         ::testing::Values(AutoCase{TextFieldAutoSize::Left, 0},
+                                           AutoCase{TextFieldAutoSize::Center, 0.5},
                                            AutoCase{TextFieldAutoSize::Right, 1}));
 
 TEST(TextField, WrappingAutoSizeKeepsTheWidthAndGrowsDown) {

@@ -38,8 +38,7 @@ TEST_P(RotationNormalised, KeptInHalfTurns) {
 }
 INSTANTIATE_TEST_SUITE_P(Angles, RotationNormalised,
                          ::testing::Values(RotCase{0, 0}, RotCase{90, 90}, RotCase{180, 180}, RotCase{270, -90},
-                                           RotCase{-270, 90}, RotCase{360, 0}, RotCase{725, 5},
-                                           RotCase{-190, 170}));
+                                           RotCase{-270, 90}, RotCase{360, 0}, RotCase{725, 5}, RotCase{-190, 170}));
 
 // A 100 x 50 rectangle at (10, 20) in its own space.
 struct SizeCase {
@@ -72,12 +71,12 @@ TEST_P(SizeInParentSpace, SettingWidthAndHeightGivesThem) {
   EXPECT_DOUBLE_EQ(s->rotation(), c.rotation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizeInParentSpace,
-    ::testing::Values(SizeCase{"plain", 1, 1, 0, 100, 50}, SizeCase{"scaled", 2, 0.5, 0, 200, 25},
-                      SizeCase{"mirrored", -1, 1, 0, 100, 50}, SizeCase{"quarter turn", 1, 1, 90, 50, 100},
-                      SizeCase{"quarter turn scaled", 2, 3, -90, 150, 200},
-                      SizeCase{"half turn", 1, 1, 180, 100, 50}));
+INSTANTIATE_TEST_SUITE_P(Cases, SizeInParentSpace,
+                         ::testing::Values(SizeCase{"plain", 1, 1, 0, 100, 50}, SizeCase{"scaled", 2, 0.5, 0, 200, 25},
+                                           SizeCase{"mirrored", -1, 1, 0, 100, 50},
+                                           SizeCase{"quarter turn", 1, 1, 90, 50, 100},
+                                           SizeCase{"quarter turn scaled", 2, 3, -90, 150, 200},
+                                           SizeCase{"half turn", 1, 1, 180, 100, 50}));
 
 TEST(Size, SettingWidthOfAnEmptyObjectDoesNothing) {
   auto s = rt::make<rt::Sprite>();
@@ -206,7 +205,7 @@ TEST(HitTest, PointByBoundsOrShapeInStageCoordinates) {
   s->setX(100);
   stage->addChild(s);
   EXPECT_TRUE(s->hitTestPoint(150, 50, true));
-  EXPECT_TRUE(s->hitTestPoint(105, 5, false));   // box corner
+  EXPECT_TRUE(s->hitTestPoint(105, 5, false));  // box corner
   EXPECT_FALSE(s->hitTestPoint(105, 5, true));  // outside the circle
   EXPECT_FALSE(s->hitTestPoint(50, 50, false));
 }
@@ -241,7 +240,11 @@ TEST(Dirty, ChangesFlagSelfAndAncestors) {
       {[&] { leaf->setRotation(10); }, rt::DirtyTransform},
       {[&] { leaf->setAlpha(0.5); }, rt::DirtyLook},
       {[&] { leaf->setVisible(false); }, rt::DirtyLook},
-      {[&] { leaf->graphics().beginFill(1); leaf->graphics().drawRect(0, 0, 1, 1); }, rt::DirtyContent},
+      {[&] {
+         leaf->graphics().beginFill(1);
+         leaf->graphics().drawRect(0, 0, 1, 1);
+       },
+       rt::DirtyContent},
   };
   for (auto& c : cases) {
     root->clearDirty(), mid->clearDirty(), leaf->clearDirty();

@@ -23,7 +23,8 @@ struct Tree {
 };
 
 void logTo(Log& log, rt::EventDispatcher* d, const std::string& tag, bool capture, int prio = 0) {
-  d->addEventListener("ping", [&log, tag](Event&) { log.push_back(tag); }, capture, prio);
+  d->addEventListener(
+      "ping", [&log, tag](Event&) { log.push_back(tag); }, capture, prio);
 }
 
 struct OrderCase {
@@ -49,12 +50,13 @@ TEST_P(DispatchOrder, CaptureTargetBubbleByPriority) {
   EXPECT_EQ(log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, DispatchOrder,
-    ::testing::Values(
-        OrderCase{true, {"root-capture", "mid-capture-high", "mid-capture-low", "leaf-high", "leaf-a", "leaf-b",
-                         "mid-bubble", "root-bubble"}},
-        OrderCase{false, {"root-capture", "mid-capture-high", "mid-capture-low", "leaf-high", "leaf-a", "leaf-b"}}));
+INSTANTIATE_TEST_SUITE_P(Phases, DispatchOrder,
+                         ::testing::Values(OrderCase{true,
+                                                     {"root-capture", "mid-capture-high", "mid-capture-low",
+                                                      "leaf-high", "leaf-a", "leaf-b", "mid-bubble", "root-bubble"}},
+                                           OrderCase{false,
+                                                     {"root-capture", "mid-capture-high", "mid-capture-low",
+                                                      "leaf-high", "leaf-a", "leaf-b"}}));
 
 TEST(Dispatch, PhaseAndTargetsSeenByListeners) {
   Tree t;
@@ -110,8 +112,10 @@ TEST(Dispatch, ListenerRemovedDuringDispatchIsNotCalledLater) {
 TEST(Dispatch, NonBubblingEventIsHeardOnlyByCaptureOnAncestors) {
   Tree t;
   int capture = 0, plain = 0;
-  t.root->addEventListener("game", [&](Event&) { ++capture; }, true);
-  t.root->addEventListener("game", [&](Event&) { ++plain; }, false);
+  t.root->addEventListener(
+      "game", [&](Event&) { ++capture; }, true);
+  t.root->addEventListener(
+      "game", [&](Event&) { ++plain; }, false);
   t.leaf->dispatchEvent(rt::make<Event>("game", false));
   EXPECT_EQ(capture, 1);
   EXPECT_EQ(plain, 0);
@@ -131,10 +135,13 @@ TEST_P(Stopping, StopsWhereAsked) {
   Log log;
   const StopCase& c = GetParam();
   auto add = [&](rt::EventDispatcher* d, std::string tag, bool capture) {
-    d->addEventListener("ping", [&log, &c, tag](Event& e) {
-      log.push_back(tag);
-      if (tag == c.stopAt) c.immediate ? e.stopImmediatePropagation() : e.stopPropagation();
-    }, capture);
+    d->addEventListener(
+        "ping",
+        [&log, &c, tag](Event& e) {
+          log.push_back(tag);
+          if (tag == c.stopAt) c.immediate ? e.stopImmediatePropagation() : e.stopPropagation();
+        },
+        capture);
   };
   add(t.root.get(), "root-capture", true);
   add(t.mid.get(), "mid-capture", true);
@@ -153,9 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"capture", "root-capture", false, {"root-capture"}},
         StopCase{"target finishes the node", "leaf-1", false, {"root-capture", "mid-capture", "leaf-1", "leaf-2"}},
         StopCase{"target immediate", "leaf-1", true, {"root-capture", "mid-capture", "leaf-1"}},
-        StopCase{"bubble finishes the node", "mid-bubble-1", false,
+        StopCase{"bubble finishes the node",
+                 "mid-bubble-1",
+                 false,
                  {"root-capture", "mid-capture", "leaf-1", "leaf-2", "mid-bubble-1", "mid-bubble-2"}},
-        StopCase{"bubble immediate", "mid-bubble-1", true,
+        StopCase{"bubble immediate",
+                 "mid-bubble-1",
+                 true,
                  {"root-capture", "mid-capture", "leaf-1", "leaf-2", "mid-bubble-1"}}));
 
 struct Handler : rt::Object {

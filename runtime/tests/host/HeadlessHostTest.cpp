@@ -26,9 +26,8 @@ TEST(HeadlessHost, TapRunsAClickOnTheSpriteUnderIt) {
   std::vector<std::string> heard;
   for (auto* s : {a.get(), b.get()})
     for (const char* t : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK})
-      s->addEventListener(t, [&heard, s, &a](rt::Event& e) {
-        heard.push_back(std::string(s == a.get() ? "a " : "b ") + e.type());
-      });
+      s->addEventListener(
+          t, [&heard, s, &a](rt::Event& e) { heard.push_back(std::string(s == a.get() ? "a " : "b ") + e.type()); });
   std::int64_t before = host.runtime().frameCount();
   host.tap(250, 60);
   EXPECT_EQ(heard, (std::vector<std::string>{"b mouseDown", "b mouseUp", "b click"}));

@@ -60,18 +60,26 @@ TEST(MemoryRelease, TrimsTheHeapTwoFramesAfterAScopeCloses) {
 }
 
 TEST(KeyMap, DeviceKeysAndCommonKeys) {
-  const std::pair<int, unsigned> cases[] = {
-      {SDLK_ESCAPE, rt::Keyboard::BACK}, {SDLK_BACKSPACE, rt::Keyboard::BACK}, {SDLK_F1, rt::Keyboard::MENU},
-      {SDLK_a, 65}, {SDLK_z, 90}, {SDLK_5, 53}, {SDLK_RETURN, 13}, {SDLK_SPACE, 32}, {SDLK_LEFT, 37},
-      {SDLK_DOWN, 40}, {SDLK_F2, 113}, {SDLK_CAPSLOCK, 0}};
+  const std::pair<int, unsigned> cases[] = {{SDLK_ESCAPE, rt::Keyboard::BACK},
+                                            {SDLK_BACKSPACE, rt::Keyboard::BACK},
+                                            {SDLK_F1, rt::Keyboard::MENU},
+                                            {SDLK_a, 65},
+                                            {SDLK_z, 90},
+                                            {SDLK_5, 53},
+                                            {SDLK_RETURN, 13},
+                                            {SDLK_SPACE, 32},
+                                            {SDLK_LEFT, 37},
+                                            {SDLK_DOWN, 40},
+                                            {SDLK_F2, 113},
+                                            {SDLK_CAPSLOCK, 0}};
   for (auto [sdl, code] : cases) EXPECT_EQ(KeyMap::keyCode(sdl), code) << sdl;
   EXPECT_EQ(KeyMap::charCode(SDLK_a), unsigned('a'));
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = CommandLine::parse({"--headless", "--size", "1280x800", "--profile", "ipad", "--resources", "/r",
-                               "--storage", "/s", "--documents", "/d", "--params", "p.json", "--seed", "42",
-                               "--run-ms", "500"});
+  auto r =
+      CommandLine::parse({"--headless", "--size", "1280x800", "--profile", "ipad", "--resources", "/r", "--storage",
+                          "/s", "--documents", "/d", "--params", "p.json", "--seed", "42", "--run-ms", "500"});
   ASSERT_TRUE(r.options) << r.error;
   const AppOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -95,10 +103,21 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RefusesUnusableArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--size", "1024"}, {"--size", "0x10"}, {"--size", "axb"}, {"--profile", "iphone"}, {"--seed", "-1"},
-      {"--run-ms", "soon"}, {"--run-ms", "86400001"}, {"--run-ms", "1e300"}, {"--resources"}, {"--bogus"}, {"extra"}, {"--script", ""},
-      {"--rank-server", "ftp://x"}, {"--rank-server", "127.0.0.1:8765"}, {"--rank-key-file"}};
+  const std::vector<std::vector<std::string>> bad = {{"--size", "1024"},
+                                                     {"--size", "0x10"},
+                                                     {"--size", "axb"},
+                                                     {"--profile", "iphone"},
+                                                     {"--seed", "-1"},
+                                                     {"--run-ms", "soon"},
+                                                     {"--run-ms", "86400001"},
+                                                     {"--run-ms", "1e300"},
+                                                     {"--resources"},
+                                                     {"--bogus"},
+                                                     {"extra"},
+                                                     {"--script", ""},
+                                                     {"--rank-server", "ftp://x"},
+                                                     {"--rank-server", "127.0.0.1:8765"},
+                                                     {"--rank-key-file"}};
   for (const auto& args : bad) {
     auto r = CommandLine::parse(args);
     EXPECT_FALSE(r.options) << args[0];

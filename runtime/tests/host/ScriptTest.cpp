@@ -44,9 +44,11 @@ TEST(Script, BadCommandsNameTheirLine) {
 
 TEST(Script, ReadsEveryCommand) {
   std::string err;
-  auto s = Script::parse("wait 250 # comment\ntap 1.5 2\npress 3 4\nmove 5 6\nrelease 7 8\nkey back\n"
-                         "tapname start button\nshot a b.png\ndump d.txt\nlog l.txt\n"
-                         "deactivate\nactivate\nrotate rotatedLeft\nclose\n", &err);
+  auto s = Script::parse(
+      "wait 250 # comment\ntap 1.5 2\npress 3 4\nmove 5 6\nrelease 7 8\nkey back\n"
+      "tapname start button\nshot a b.png\ndump d.txt\nlog l.txt\n"
+      "deactivate\nactivate\nrotate rotatedLeft\nclose\n",
+      &err);
   ASSERT_TRUE(s) << err;
   ASSERT_EQ(s->commands().size(), 14u);
   EXPECT_EQ(s->commands()[12].text, "rotatedLeft");
@@ -129,8 +131,7 @@ TEST_F(RunnerTest, TheBackKeyEndsTheRunWithTheAppsExitCode) {
 
 TEST_F(RunnerTest, LogHoldsTheDebugAndCallLogs) {
   std::string err, path = ::testing::TempDir() + "runner-log.txt";
-  EXPECT_EQ(run("key menu\ndeactivate\nactivate\nrotate rotatedRight\nlog " + path + "\nclose\n", &err), 0)
-      << err;
+  EXPECT_EQ(run("key menu\ndeactivate\nactivate\nrotate rotatedRight\nlog " + path + "\nclose\n", &err), 0) << err;
   EXPECT_TRUE(host.exitRequested());
   std::ifstream in(path);
   std::stringstream text;

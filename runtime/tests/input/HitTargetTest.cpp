@@ -81,16 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 60, 60, "kid"},
         HitCase{"hidden does not hit", [](Scene& s) { s.kid->setVisible(false); }, 60, 60, "under"},
-        HitCase{"hidden container hides its children", [](Scene& s) { s.over->setVisible(false); }, 60, 60,
-                "under"},
-        HitCase{"mouseEnabled off passes through", [](Scene& s) { s.kid->setMouseEnabled(false); }, 60, 60,
-                "under"},
-        HitCase{"container mouseEnabled off keeps its children",
-                [](Scene& s) { s.over->setMouseEnabled(false); }, 60, 60, "kid"},
-        HitCase{"container mouseEnabled off lets its own art through",
-                [](Scene& s) { s.over->setMouseEnabled(false); }, 120, 60, "under"},
-        HitCase{"mouseChildren off makes the container the target",
-                [](Scene& s) { s.over->setMouseChildren(false); }, 60, 60, "over"},
+        HitCase{"hidden container hides its children", [](Scene& s) { s.over->setVisible(false); }, 60, 60, "under"},
+        HitCase{"mouseEnabled off passes through", [](Scene& s) { s.kid->setMouseEnabled(false); }, 60, 60, "under"},
+        HitCase{"container mouseEnabled off keeps its children", [](Scene& s) { s.over->setMouseEnabled(false); }, 60,
+                60, "kid"},
+        HitCase{"container mouseEnabled off lets its own art through", [](Scene& s) { s.over->setMouseEnabled(false); },
+                120, 60, "under"},
+        HitCase{"mouseChildren off makes the container the target", [](Scene& s) { s.over->setMouseChildren(false); },
+                60, 60, "over"},
         HitCase{"mouseChildren off counts hidden-free descendants only",
                 [](Scene& s) {
                   s.over->setMouseChildren(false);
@@ -103,10 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                   s.over->setMouseEnabled(false);
                 },
                 60, 60, "under"},
-        HitCase{"the last added wins",
-                [](Scene& s) { s.stage->addChild(pad("top", 55, 55, 10, 10)); }, 60, 60, "top"},
-        HitCase{"reordering changes the winner",
-                [](Scene& s) { s.stage->setChildIndex(s.under.get(), 1); }, 60, 60, "under"},
+        HitCase{"the last added wins", [](Scene& s) { s.stage->addChild(pad("top", 55, 55, 10, 10)); }, 60, 60, "top"},
+        HitCase{"reordering changes the winner", [](Scene& s) { s.stage->setChildIndex(s.under.get(), 1); }, 60, 60,
+                "under"},
         HitCase{"mask limits hits",
                 [](Scene& s) {
                   auto m = pad("mask", 0, 0, 55, 55);

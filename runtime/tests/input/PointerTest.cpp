@@ -73,20 +73,20 @@ TEST_P(Gestures, GiveTheseEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Gestures,
-    ::testing::Values(
-        Gesture{"tap",
-                {{'d', {50, 50}}, {'u', {50, 50}}},
-                {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseUp:a", "click:a"}},
-        Gesture{"press, slide off, release elsewhere: no click",
-                {{'d', {50, 50}}, {'m', {250, 50}}, {'u', {250, 50}}},
-                {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseOut:a", "mouseOver:b", "mouseUp:b"}},
-        Gesture{"slide off and back: click",
-                {{'d', {50, 50}}, {'m', {150, 50}}, {'m', {60, 50}}, {'u', {60, 50}}},
-                {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseOut:a", "mouseOver:Stage", "mouseOut:Stage",
-                 "mouseOver:a", "mouseUp:a", "click:a"}},
-        Gesture{"tap on the stage clicks the stage",
-                {{'d', {150, 200}}, {'u', {150, 200}}},
-                {"mouseDown:Stage", "mouseUp:Stage", "click:Stage"}}));
+    ::testing::Values(Gesture{"tap",
+                              {{'d', {50, 50}}, {'u', {50, 50}}},
+                              {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseUp:a", "click:a"}},
+                      Gesture{
+                          "press, slide off, release elsewhere: no click",
+                          {{'d', {50, 50}}, {'m', {250, 50}}, {'u', {250, 50}}},
+                          {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseOut:a", "mouseOver:b", "mouseUp:b"}},
+                      Gesture{"slide off and back: click",
+                              {{'d', {50, 50}}, {'m', {150, 50}}, {'m', {60, 50}}, {'u', {60, 50}}},
+                              {"mouseOut:Stage", "mouseOver:a", "mouseDown:a", "mouseOut:a", "mouseOver:Stage",
+                               "mouseOut:Stage", "mouseOver:a", "mouseUp:a", "click:a"}},
+                      Gesture{"tap on the stage clicks the stage",
+                              {{'d', {150, 200}}, {'u', {150, 200}}},
+                              {"mouseDown:Stage", "mouseUp:Stage", "click:Stage"}}));
 
 TEST(Pointer, TheStageHearsEveryMoveAndRelease) {
   Board bd;
@@ -110,9 +110,8 @@ TEST(Pointer, EventCarriesStageAndLocalPoints) {
     auto& m = static_cast<MouseEvent&>(e);
     lx = m.localX(), sx = m.stageX(), down = m.buttonDown();
   });
-  bd.stage->addEventListener(MouseEvent::MOUSE_DOWN, [&](rt::Event& e) {
-    stageLocal = static_cast<MouseEvent&>(e).localX();
-  });
+  bd.stage->addEventListener(MouseEvent::MOUSE_DOWN,
+                             [&](rt::Event& e) { stageLocal = static_cast<MouseEvent&>(e).localX(); });
   bd.stage->pointerDown(260, 10);
   EXPECT_DOUBLE_EQ(sx, 260);
   EXPECT_DOUBLE_EQ(lx, 30);
@@ -152,8 +151,8 @@ TEST(Pointer, RollOverAndOutAreNotBubbling) {
       o->addEventListener(t, [&rolls, o, t](rt::Event& e) {
         if (e.target() == o) rolls.push_back(std::string(t) + ":" + o->name());
       });
-  bd.stage->pointerMove(50, 50);  // onto a
-  bd.stage->pointerMove(15, 15);  // onto kid inside a
+  bd.stage->pointerMove(50, 50);   // onto a
+  bd.stage->pointerMove(15, 15);   // onto kid inside a
   bd.stage->pointerMove(250, 50);  // onto b
   EXPECT_EQ(rolls, (Log{"rollOver:a", "rollOver:kid", "rollOut:kid", "rollOut:a"}));
 }
@@ -197,13 +196,12 @@ TEST_P(Drag, FollowsThePointerInParentSpace) {
   EXPECT_DOUBLE_EQ(s->x(), c.wantX) << "stays after stopDrag";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Drag,
-    ::testing::Values(DragCase{"grab offset kept", false, false, 280, 240, 110, 110},
-                      DragCase{"lock centre", true, false, 280, 240, 115, 120},
-                      DragCase{"clamped right and down", false, true, 400, 400, 120, 110},
-                      DragCase{"clamped left and up", false, true, 0, 0, 80, 90},
-                      DragCase{"inside the bounds", false, true, 270, 220, 105, 100}));
+INSTANTIATE_TEST_SUITE_P(Cases, Drag,
+                         ::testing::Values(DragCase{"grab offset kept", false, false, 280, 240, 110, 110},
+                                           DragCase{"lock centre", true, false, 280, 240, 115, 120},
+                                           DragCase{"clamped right and down", false, true, 400, 400, 120, 110},
+                                           DragCase{"clamped left and up", false, true, 0, 0, 80, 90},
+                                           DragCase{"inside the bounds", false, true, 270, 220, 105, 100}));
 
 TEST(Drag, OneAtATimeAndDropTarget) {
   auto stage = rt::make<rt::Stage>(400, 300);

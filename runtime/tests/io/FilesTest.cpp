@@ -19,7 +19,8 @@ class Files : public ::testing::Test {
   void SetUp() override {
     base_ = fs::temp_directory_path() / ("kelvara io " + std::to_string(::getpid()) + " Kid's Files");
     fs::remove_all(base_);
-    for (auto [r, name] : {std::pair{Root::Install, "install"}, {Root::Storage, "storage"}, {Root::Documents, "docs"}}) {
+    for (auto [r, name] :
+         {std::pair{Root::Install, "install"}, {Root::Storage, "storage"}, {Root::Documents, "docs"}}) {
       fs::create_directories(base_ / name);
       setRoot(r, (base_ / name).string());
     }
@@ -81,7 +82,9 @@ TEST_F(Files, ByteOrderMarkIsDroppedFromTextOnly) {
 }
 
 TEST_F(Files, NamesWithSpacesCapitalsApostrophesAndUtf8) {
-  const char* names[] = {"que/Kid's Book 1/Page One.TXT", "My Words/it's ok.xml", "\xE5\xAD\xA6/\xC3\x9C" "ber.txt",
+  const char* names[] = {"que/Kid's Book 1/Page One.TXT", "My Words/it's ok.xml",
+                         "\xE5\xAD\xA6/\xC3\x9C"
+                         "ber.txt",
                          "./que/dot.txt"};
   int done = 0;
   for (const char* n : names) {
@@ -97,8 +100,8 @@ TEST_F(Files, NamesWithSpacesCapitalsApostrophesAndUtf8) {
 }
 
 TEST_F(Files, ResolveNeverLeavesTheRoot) {
-  const std::string bad[] = {"../x", "/etc/passwd", "a/../../b", "a/..", "..", "", ".", "a//b", "a/",
-                             std::string("a\0b", 3), "./../x"};
+  const std::string bad[] = {"../x", "/etc/passwd",          "a/../../b", "a/..", "..", "", ".", "a//b",
+                             "a/",   std::string("a\0b", 3), "./../x"};
   for (const auto& p : bad) EXPECT_FALSE(resolve(Root::Storage, p)) << p;
   EXPECT_EQ(resolve(Root::Storage, "a/b c/D'e.txt"), root(Root::Storage) + "/a/b c/D'e.txt");
   EXPECT_EQ(resolve(Root::Storage, "./a/./b"), root(Root::Storage) + "/a/b");
@@ -145,21 +148,27 @@ TEST_F(Files, HostileFilesFailAtOnceAndNeverBlock) {
     const char* name;
     bool ok, missing;
   };
-  const Case cases[] = {{"fifo", false, false},   {"zero", false, false},       {"to_fifo", false, false},
+  const Case cases[] = {{"fifo", false, false},       {"zero", false, false},    {"to_fifo", false, false},
                         {"folder.txt", false, false}, {"big.txt", false, false}, {"nope.txt", false, true},
-                        {"dangling", false, true}, {"ok.txt", true, false}};
+                        {"dangling", false, true},    {"ok.txt", true, false}};
   int done = 0;
   for (const Case& c : cases) {
-    readText(Root::Install, c.name, [&, c](const TextResult& r) {
-      ++done;
-      EXPECT_EQ(r.ok, c.ok) << c.name << " " << r.error;
-      EXPECT_EQ(r.missing, c.missing) << c.name;
-      EXPECT_EQ(r.error.empty(), c.ok) << c.name;
-    }, 1000);
-    readBytes(Root::Install, c.name, [&, c](const BytesResult& r) {
-      ++done;
-      EXPECT_EQ(r.ok, c.ok) << c.name;
-    }, 1000);
+    readText(
+        Root::Install, c.name,
+        [&, c](const TextResult& r) {
+          ++done;
+          EXPECT_EQ(r.ok, c.ok) << c.name << " " << r.error;
+          EXPECT_EQ(r.missing, c.missing) << c.name;
+          EXPECT_EQ(r.error.empty(), c.ok) << c.name;
+        },
+        1000);
+    readBytes(
+        Root::Install, c.name,
+        [&, c](const BytesResult& r) {
+          ++done;
+          EXPECT_EQ(r.ok, c.ok) << c.name;
+        },
+        1000);
   }
   runtime_.stepFrame();
   EXPECT_EQ(done, 16);
@@ -216,7 +225,8 @@ TEST_F(Files, WriteBytesMakesMissingFolders) {
   std::string err;
   ASSERT_TRUE(writeBytes(Root::Documents, "Kelvara/shot 1.png", png, &err)) << err;
   EXPECT_EQ(get(Root::Documents, "Kelvara/shot 1.png"), std::string(png.begin(), png.end()));
-  EXPECT_EQ(readFileSync(root(Root::Documents) + "/Kelvara/shot 1.png").value_or(""), std::string(png.begin(), png.end()));
+  EXPECT_EQ(readFileSync(root(Root::Documents) + "/Kelvara/shot 1.png").value_or(""),
+            std::string(png.begin(), png.end()));
   EXPECT_FALSE(readFileSync(root(Root::Documents) + "/none"));
 }
 

@@ -68,8 +68,7 @@ TEST(DeviceOrientation, ARefusedChangeKeepsTheOrientation) {
   auto listen = [&](rt::Event& e) {
     auto& o = static_cast<OrientationEvent&>(e);
     heard.push_back(o.type() + " " + o.beforeOrientation() + "->" + o.afterOrientation());
-    if (o.type() == OrientationEvent::ORIENTATION_CHANGING && o.afterOrientation() == "upsideDown")
-      o.preventDefault();
+    if (o.type() == OrientationEvent::ORIENTATION_CHANGING && o.afterOrientation() == "upsideDown") o.preventDefault();
   };
   host.stage().addEventListener(OrientationEvent::ORIENTATION_CHANGING, listen);
   host.stage().addEventListener(OrientationEvent::ORIENTATION_CHANGE, listen);
@@ -110,10 +109,8 @@ TEST(LifeCycle, FocusChangesAreAnnouncedOnTheAppAndTheStage) {
   host.deactivate();
   host.deactivate();
   host.activate();
-  EXPECT_EQ(heard, (std::vector<std::string>{"app deactivate", "stage deactivate", "app activate",
-                                             "stage activate"}));
-  EXPECT_EQ(CallLog::linesStartingWith("app."),
-            (std::vector<std::string>{"app.deactivate", "app.activate"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"app deactivate", "stage deactivate", "app activate", "stage activate"}));
+  EXPECT_EQ(CallLog::linesStartingWith("app."), (std::vector<std::string>{"app.deactivate", "app.activate"}));
 }
 
 TEST(LifeCycle, ClosingSendsExitingAndExitKeepsTheFirstCode) {

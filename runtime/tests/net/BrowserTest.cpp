@@ -20,9 +20,20 @@ TEST(Browser, OnlyHttpAndHttpsReachTheLauncher) {
     launched.push_back(u);
     return true;
   });
-  const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
-                           "ftp://example.com/", "mailto:a@b.c", "", "http://", "http:///path", "https//x.y",
-                           "http://a b.com/", "http://x.com/\n", " http://x.com/", "xdg-open"};
+  const char* refused[] = {"file:///etc/passwd",
+                           "javascript:alert(1)",
+                           "JavaScript:alert(1)",
+                           "data:text/html,x",
+                           "ftp://example.com/",
+                           "mailto:a@b.c",
+                           "",
+                           "http://",
+                           "http:///path",
+                           "https//x.y",
+                           "http://a b.com/",
+                           "http://x.com/\n",
+                           " http://x.com/",
+                           "xdg-open"};
   for (const char* u : refused) EXPECT_FALSE(openInBrowser(u)) << u;
   const char* allowed[] = {"http://example.com/a?b=1&c=%20", "HTTPS://Example.com", "https://x.y:8443/p#f"};
   for (const char* u : allowed) EXPECT_TRUE(openInBrowser(u)) << u;
@@ -38,8 +49,8 @@ TEST(Browser, RunsXdgOpenWithTheAddressAsOneArgument) {
   fs::path out = dir / "argv.txt";
   {
     std::ofstream s(dir / "xdg-open");
-    s << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string()
-      << ".part' '" << out.string() << "'\n";
+    s << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string() << ".part' '"
+      << out.string() << "'\n";
   }
   fs::permissions(dir / "xdg-open", fs::perms::owner_all);
   std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

@@ -90,16 +90,14 @@ TEST_F(Http_, ErrorsAreSignalled) {
     HttpError kind;
     int status;
   } cases[] = {
-      {server_.url("/fail"), 5000, HttpError::Status, 500},
-      {server_.url("/nothing"), 5000, HttpError::Status, 404},
-      {server_.url("/slow"), 200, HttpError::TimedOut, 0},
-      {refused, 5000, HttpError::Connection, 0},
-      {"ftp://127.0.0.1/x", 5000, HttpError::Connection, 0},
-      {"not an address", 5000, HttpError::Connection, 0},
+      {server_.url("/fail"), 5000, HttpError::Status, 500},  {server_.url("/nothing"), 5000, HttpError::Status, 404},
+      {server_.url("/slow"), 200, HttpError::TimedOut, 0},   {refused, 5000, HttpError::Connection, 0},
+      {"ftp://127.0.0.1/x", 5000, HttpError::Connection, 0}, {"not an address", 5000, HttpError::Connection, 0},
   };
   std::vector<std::optional<HttpReply>> got(std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    Http::postForm(cases[i].url, {{"a", "1"}}, [&, i](const HttpReply& r) { got[i] = r; }, cases[i].timeoutMs);
+    Http::postForm(
+        cases[i].url, {{"a", "1"}}, [&, i](const HttpReply& r) { got[i] = r; }, cases[i].timeoutMs);
   for (auto& g : got) EXPECT_FALSE(g);
   ASSERT_TRUE(pump([&] {
     for (auto& g : got)
@@ -167,8 +165,8 @@ TEST_F(Http_, CallbackMayStartTheNextExchange) {
 class ZeroBomb {
  public:
   std::string start() {
-    put(0, 1);     // not the last block
-    put(1, 2);     // fixed codes
+    put(0, 1);      // not the last block
+    put(1, 2);      // fixed codes
     code(0x30, 8);  // literal 0
     return std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + bytes();
   }
@@ -199,7 +197,9 @@ class ZeroBomb {
 TEST_F(Http_, AReplyPastItsLimitEndsAsSoonAsItPassesIt) {
   constexpr std::size_t LIMIT = 1u << 20, SLACK = 64u << 10;  // slack: one buffer of the transfer
   const std::string chunk(64u << 10, 'x');
-  auto head = [](const std::string& fields) { return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + fields + "\r\n"; };
+  auto head = [](const std::string& fields) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + fields + "\r\n";
+  };
   server_.stream("/bomb", [&](const TestRequest&, const TestServer::Send& send) {
     ZeroBomb z;
     if (!send(head("Content-Encoding: gzip\r\nConnection: close\r\n") + z.start())) return;
@@ -269,9 +269,13 @@ TEST_F(Http_, AReplyPastItsLimitEndsAsSoonAsItPassesIt) {
 }
 
 TEST(HttpEncoding, UrlEncodeTable) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", ""}, {"aZ09-._~", "aZ09-._~"}, {" ", "%20"}, {"+/=", "%2B%2F%3D"}, {"&?#%", "%26%3F%23%25"},
-      {"\xC3\xA9", "%C3%A9"}, {"'\"", "%27%22"}};
+  const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                       {"aZ09-._~", "aZ09-._~"},
+                                                       {" ", "%20"},
+                                                       {"+/=", "%2B%2F%3D"},
+                                                       {"&?#%", "%26%3F%23%25"},
+                                                       {"\xC3\xA9", "%C3%A9"},
+                                                       {"'\"", "%27%22"}};
   for (auto [in, want] : cases) EXPECT_EQ(Http::urlEncode(in), want);
   EXPECT_EQ(Http::formEncode({{"a b", "1"}, {"c", ""}}), "a%20b=1&c=");
 }
@@ -314,16 +318,14 @@ TEST_F(Http_, PicturesLoadIntoBitmapsWithinLimits) {
     HttpError kind;
     int w, h;
   } cases[] = {
-      {"/a.png", {}, true, HttpError::None, 30, 20},
-      {"/a.jpg", {}, true, HttpError::None, 17, 9},
-      {"/wide.png", small, false, HttpError::TooLarge, 0, 0},
-      {"/a.jpg", fewBytes, false, HttpError::TooLarge, 0, 0},
-      {"/text", {}, false, HttpError::BadContent, 0, 0},
-      {"/gone.png", {}, false, HttpError::Status, 0, 0},
+      {"/a.png", {}, true, HttpError::None, 30, 20},          {"/a.jpg", {}, true, HttpError::None, 17, 9},
+      {"/wide.png", small, false, HttpError::TooLarge, 0, 0}, {"/a.jpg", fewBytes, false, HttpError::TooLarge, 0, 0},
+      {"/text", {}, false, HttpError::BadContent, 0, 0},      {"/gone.png", {}, false, HttpError::Status, 0, 0},
   };
   std::vector<std::optional<PictureResult>> got(std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    PictureLoader::load(server_.url(cases[i].path), [&, i](const PictureResult& r) { got[i] = r; }, cases[i].limits);
+    PictureLoader::load(
+        server_.url(cases[i].path), [&, i](const PictureResult& r) { got[i] = r; }, cases[i].limits);
   ASSERT_TRUE(pump([&] {
     for (auto& g : got)
       if (!g) return false;

@@ -63,23 +63,22 @@ const double r2 = std::sqrt(2.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AStarCases,
-    ::testing::Values(
-        Case{"straight", {".....", ".....", "....."}, {0, 1}, {4, 1}, 5, 4},
-        Case{"diagonal", {"....", "....", "....", "...."}, {0, 0}, {3, 3}, 4, 3 * r2},
-        Case{"knight_move_is_octile", {"....", "....", "...."}, {0, 0}, {3, 1}, 4, 2 + r2},
-        // (0,1) and (1,0) are blocked: the direct diagonal is closed.
-        Case{"closed_corner", {".#..", "#...", "...."}, {0, 0}, {1, 1}, 0, 0},
-        // One blocked neighbour leaves the diagonal open.
-        Case{"half_open_corner", {".#", ".."}, {0, 0}, {1, 1}, 2, r2},
-        Case{"around_wall", {"..#..", "..#..", "....."}, {0, 0}, {4, 0}, 5, 4 * r2},
-        Case{"unreachable", {"..#..", "..#..", "..#.."}, {0, 0}, {4, 2}, 0, 0},
-        Case{"goal_blocked", {"...", ".#.", "..."}, {0, 0}, {1, 1}, 0, 0},
-        Case{"start_equals_goal", {"...", "...", "..."}, {1, 1}, {1, 1}, 1, 0},
-        Case{"blocked_start", {"#..", "...", "..."}, {0, 0}, {2, 0}, 3, 2},
-        Case{"start_equals_blocked_goal", {"#.."}, {0, 0}, {0, 0}, 0, 0},
-        Case{"start_out_of_range", {"...", "..."}, {-1, 0}, {2, 1}, 0, 0},
-        Case{"goal_out_of_range", {"...", "..."}, {0, 0}, {3, 0}, 0, 0},
-        Case{"goal_below_grid", {"...", "..."}, {0, 0}, {0, 2}, 0, 0}),
+    ::testing::Values(Case{"straight", {".....", ".....", "....."}, {0, 1}, {4, 1}, 5, 4},
+                      Case{"diagonal", {"....", "....", "....", "...."}, {0, 0}, {3, 3}, 4, 3 * r2},
+                      Case{"knight_move_is_octile", {"....", "....", "...."}, {0, 0}, {3, 1}, 4, 2 + r2},
+                      // (0,1) and (1,0) are blocked: the direct diagonal is closed.
+                      Case{"closed_corner", {".#..", "#...", "...."}, {0, 0}, {1, 1}, 0, 0},
+                      // One blocked neighbour leaves the diagonal open.
+                      Case{"half_open_corner", {".#", ".."}, {0, 0}, {1, 1}, 2, r2},
+                      Case{"around_wall", {"..#..", "..#..", "....."}, {0, 0}, {4, 0}, 5, 4 * r2},
+                      Case{"unreachable", {"..#..", "..#..", "..#.."}, {0, 0}, {4, 2}, 0, 0},
+                      Case{"goal_blocked", {"...", ".#.", "..."}, {0, 0}, {1, 1}, 0, 0},
+                      Case{"start_equals_goal", {"...", "...", "..."}, {1, 1}, {1, 1}, 1, 0},
+                      Case{"blocked_start", {"#..", "...", "..."}, {0, 0}, {2, 0}, 3, 2},
+                      Case{"start_equals_blocked_goal", {"#.."}, {0, 0}, {0, 0}, 0, 0},
+                      Case{"start_out_of_range", {"...", "..."}, {-1, 0}, {2, 1}, 0, 0},
+                      Case{"goal_out_of_range", {"...", "..."}, {0, 0}, {3, 0}, 0, 0},
+                      Case{"goal_below_grid", {"...", "..."}, {0, 0}, {0, 2}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AStar, SameAnswerEveryRun) {

@@ -28,7 +28,7 @@ TEST(BitmapDataDraw, IgnoresOwnTransformAndAlphaHonoursHidden) {
   };
   Matrix shift{1, 0, 0, 1, 5, 5};
   const Case cases[] = {
-      {nullptr, 5, 5, 0xFFFF0000},  // own transform and alpha ignored
+      {nullptr, 5, 5, 0xFFFF0000},   // own transform and alpha ignored
       {nullptr, 15, 5, 0x00000000},  // hidden child left out
       {&shift, 12, 12, 0xFFFF0000},  // through the matrix
       {&shift, 2, 2, 0x00000000},

@@ -99,28 +99,56 @@ TEST(Damage, PartialRedrawEqualsFullRedraw) {
     std::function<void(World&)> change;
   };
   const Case cases[] = {
-      {"move", [](World& w) { w.a->setX(63); w.a->setY(41.5); }},
+      {"move",
+       [](World& w) {
+         w.a->setX(63);
+         w.a->setY(41.5);
+       }},
       {"move fraction", [](World& w) { w.a->setX(20.3); }},
       {"rotate", [](World& w) { w.a->setRotation(30); }},
       {"scale", [](World& w) { w.group->setScaleX(1.5); }},
       {"alpha", [](World& w) { w.group->setAlpha(0.5); }},
       {"hide", [](World& w) { w.under->setVisible(false); }},
       {"text", [](World& w) { w.text->setText("再见 Bye"); }},
-      {"graphics", [](World& w) { w.a->graphics().lineStyle(4, 0x1D6FA5); w.a->graphics().drawCircle(10, 10, 8); }},
+      {"graphics",
+       [](World& w) {
+         w.a->graphics().lineStyle(4, 0x1D6FA5);
+         w.a->graphics().drawCircle(10, 10, 8);
+       }},
       {"remove", [](World& w) { w.group->removeChild(w.a.get()); }},
       {"reorder", [](World& w) { w.stage.setChildIndex(w.under.get(), w.stage.numChildren() - 1); }},
       {"mask moves", [](World& w) { w.maskShape->setX(170); }},
       {"masked content moves", [](World& w) { w.seenPicture->setX(-17); }},
       {"window in another branch moves", [](World& w) { w.lens->setX(90); }},
-      {"window and masked content move", [](World& w) { w.lens->setX(120); w.seenPicture->setX(-40); }},
+      {"window and masked content move",
+       [](World& w) {
+         w.lens->setX(120);
+         w.seenPicture->setX(-40);
+       }},
       {"mask taken off", [](World& w) { w.seen->setMask(nullptr); }},
       {"glowing object moves", [](World& w) { w.b->setX(180); }},
-      {"glow changes", [](World& w) { GlowFilter g; g.color = 0x00FF00; w.b->setFilters({Filter::makeGlow(g)}); }},
+      {"glow changes",
+       [](World& w) {
+         GlowFilter g;
+         g.color = 0x00FF00;
+         w.b->setFilters({Filter::makeGlow(g)});
+       }},
       {"glowing object redrawn", [](World& w) { w.b->graphics().drawCircle(0, 0, 10); }},
-      {"bitmap pixels", [](World& w) { w.pixels->fillRect({4, 4, 8, 8}, 0xFFF25C54); }},
+      {"bitmap pixels",
+       [](World& w) {
+         w.pixels->fillRect({4, 4, 8, 8}, 0xFFF25C54);
+       }},
       {"stage colour", [](World& w) { w.stage.setColor(0x1D6FA5); }},
-      {"cached group moves", [](World& w) { w.group->setCacheAsBitmap(true); w.group->setX(12); }},
-      {"inside a cached group", [](World& w) { w.group->setCacheAsBitmap(true); w.a->setX(5); }},
+      {"cached group moves",
+       [](World& w) {
+         w.group->setCacheAsBitmap(true);
+         w.group->setX(12);
+       }},
+      {"inside a cached group",
+       [](World& w) {
+         w.group->setCacheAsBitmap(true);
+         w.a->setX(5);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

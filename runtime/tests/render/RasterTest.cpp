@@ -37,7 +37,7 @@ TEST(Raster, MadeWhenTheSameLookComesBack) {
   CairoRenderer r(200, 60);
   r.render(*stage);
   EXPECT_EQ(CairoRenderer::liveRasterBytes(), 0u);  // first sight: straight onto the stage
-  stage->setColor(0x9BD770);                          // everything drawn again, unchanged
+  stage->setColor(0x9BD770);                        // everything drawn again, unchanged
   r.render(*stage);
   EXPECT_EQ(CairoRenderer::liveRasterBytes(), 2 * kRectBytes);
   EXPECT_EQ(r.lastStats().cacheHits, 0);
@@ -73,11 +73,9 @@ TEST(Raster, BudgetDropsTheLeastRecentlyComposited) {
     bool hit;
   };
   const Step steps[] = {
-      {5, false},  // made: rectangle 0, composited longest ago, makes room
-      {1, true},
-      {0, false},  // made again, dropping rectangle 2
-      {5, true},
-      {2, false},
+      {5, false},              // made: rectangle 0, composited longest ago, makes room
+      {1, true},  {0, false},  // made again, dropping rectangle 2
+      {5, true},  {2, false},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.moved);

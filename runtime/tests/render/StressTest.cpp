@@ -105,8 +105,16 @@ TEST(Renderer, SurvivesDegenerateObjects) {
       {"scale 0", [](Shape& s) { s.setScaleX(0); }},
       {"nan position", [](Shape& s) { s.setX(std::nan("")); }},
       {"far away", [](Shape& s) { s.setX(1e12); }},
-      {"huge", [](Shape& s) { s.setScaleX(1e9); s.setScaleY(1e9); }},
-      {"flat with a glow", [](Shape& s) { s.setFilters({Filter::makeGlow({})}); s.setScaleY(0); }},
+      {"huge",
+       [](Shape& s) {
+         s.setScaleX(1e9);
+         s.setScaleY(1e9);
+       }},
+      {"flat with a glow",
+       [](Shape& s) {
+         s.setFilters({Filter::makeGlow({})});
+         s.setScaleY(0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

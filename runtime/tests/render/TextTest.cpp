@@ -55,8 +55,19 @@ TEST(TextLayout, FormatShapesTheText) {
       {"bold", [](LayoutParams& p) { p.format.bold = true; }, 1, false},
       {"letter spacing", [](LayoutParams& p) { p.format.letterSpacing = 3; }, 1, true},
       {"single line joins lines", [](LayoutParams& p) { p.text = "Hello\nworld"; }, 1, true},
-      {"multiline keeps them", [](LayoutParams& p) { p.text = "Hello\nworld"; p.multiline = true; }, 2, false},
-      {"word wrap", [](LayoutParams& p) { p.text = "Hello world again and again"; p.wordWrap = true; p.width = 80; }, 5, false},
+      {"multiline keeps them",
+       [](LayoutParams& p) {
+         p.text = "Hello\nworld";
+         p.multiline = true;
+       },
+       2, false},
+      {"word wrap",
+       [](LayoutParams& p) {
+         p.text = "Hello world again and again";
+         p.wordWrap = true;
+         p.width = 80;
+       },
+       5, false},
   };
   TextLayout base;
   base.update(params("Hello"));

@@ -23,9 +23,11 @@ struct Frames : ::testing::Test {
 };
 
 TEST_F(Frames, FrameNStartsAtFloorOfNTimesPeriod) {
-  struct Case { int n; std::int64_t startMs; };
-  const Case cases[] = {{0, 0},   {1, 41},    {2, 83},    {3, 125},
-                        {4, 166}, {23, 958}, {24, 1000}, {48, 2000}};
+  struct Case {
+    int n;
+    std::int64_t startMs;
+  };
+  const Case cases[] = {{0, 0}, {1, 41}, {2, 83}, {3, 125}, {4, 166}, {23, 958}, {24, 1000}, {48, 2000}};
   int ran = 0;
   for (const Case& c : cases) {
     while (ran < c.n) {
@@ -39,8 +41,8 @@ TEST_F(Frames, FrameNStartsAtFloorOfNTimesPeriod) {
 }
 
 TEST_F(Frames, AdvanceRunsEveryFrameDueInAnySplit) {
-  const std::vector<std::vector<std::int64_t>> splits = {
-      {1000}, {500, 500}, {1, 999}, {41, 42, 917}, {0, 1000}, {999, 1}};
+  const std::vector<std::vector<std::int64_t>> splits = {{1000},        {500, 500}, {1, 999},
+                                                         {41, 42, 917}, {0, 1000},  {999, 1}};
   for (const auto& split : splits) {
     Runtime r;
     std::vector<std::int64_t> starts;
@@ -177,7 +179,8 @@ TEST_F(Frames, EnterFrameDoesNotPropagate) {
   parent->addChild(child);
   rt.stage().addChild(parent);
   int parentCapture = 0, parentBubble = 0, childCalls = 0;
-  parent->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++parentCapture; }, true);
+  parent->addEventListener(
+      Event::ENTER_FRAME, [&](Event&) { ++parentCapture; }, true);
   child->addEventListener(Event::ENTER_FRAME, [&](Event& e) {
     ++childCalls;
     EXPECT_EQ(e.target(), child.get());
@@ -211,9 +214,7 @@ TEST_F(Frames, AFrameRateChangeCountsOnFromTheLatestFrame) {
   EXPECT_EQ(rt.now(), 2000);
 }
 
-TEST(RuntimeStack, CurrentWithoutARuntimeAborts) {
-  EXPECT_DEATH(Runtime::current(), "no runtime");
-}
+TEST(RuntimeStack, CurrentWithoutARuntimeAborts) { EXPECT_DEATH(Runtime::current(), "no runtime"); }
 
 TEST(RuntimeStack, ANestedRuntimeRestoresThePreviousOne) {
   Runtime outer;

@@ -33,7 +33,10 @@ TEST_F(Timers, IdsAreNonZeroAndNeverReused) {
 
 TEST_F(Timers, FireByDueTimeThenCreationOrder) {
   std::vector<std::string> order;
-  struct Case { const char* name; std::int64_t ms; };
+  struct Case {
+    const char* name;
+    std::int64_t ms;
+  };
   const Case cases[] = {{"a30", 30}, {"b10", 10}, {"c10", 10}, {"d0", 0}, {"e20", 20}, {"f10", 10}};
   for (const Case& c : cases) setTimeout([&order, n = c.name] { order.push_back(n); }, c.ms);
   rt.stepFrame();  // 41 ms: all due in one frame
@@ -41,7 +44,10 @@ TEST_F(Timers, FireByDueTimeThenCreationOrder) {
 }
 
 TEST_F(Timers, FireInTheFirstFrameAtOrAfterTheirDueTime) {
-  struct Case { std::int64_t ms; std::int64_t firedAt; };
+  struct Case {
+    std::int64_t ms;
+    std::int64_t firedAt;
+  };
   const Case cases[] = {{0, 41}, {41, 41}, {42, 83}, {1000, 1000}, {3000, 3000}, {2001, 2041}};
   for (const Case& c : cases) {
     Runtime r;
@@ -59,16 +65,20 @@ TEST_F(Timers, FireInTheFirstFrameAtOrAfterTheirDueTime) {
 TEST_F(Timers, ClearedInsideAnotherTimersCallbackInTheSameFrameDoesNotFire) {
   std::vector<std::string> log;
   TimerId victim = 0;
-  setTimeout([&] {
-    log.push_back("first");
-    clearTimeout(victim);
-  }, 10);
+  setTimeout(
+      [&] {
+        log.push_back("first");
+        clearTimeout(victim);
+      },
+      10);
   victim = setTimeout([&] { log.push_back("victim"); }, 20);
   TimerId interval = 0;
-  interval = setInterval([&] {
-    log.push_back("interval");
-    clearInterval(interval);  // clearing itself
-  }, 5);
+  interval = setInterval(
+      [&] {
+        log.push_back("interval");
+        clearInterval(interval);  // clearing itself
+      },
+      5);
   rt.advance(500);
   EXPECT_EQ(log, (std::vector<std::string>{"interval", "first"}));
   EXPECT_EQ(rt.timers().size(), 0u);
@@ -84,10 +94,13 @@ TEST_F(Timers, TimeoutMadeDuringFiringWaitsForTheNextFrame) {
 }
 
 TEST_F(Timers, IntervalCountsOverTime) {
-  struct Case { std::int64_t interval; std::int64_t runMs; int count; };
+  struct Case {
+    std::int64_t interval;
+    std::int64_t runMs;
+    int count;
+  };
   const Case cases[] = {
-      {100, 1000, 10}, {250, 1000, 4}, {333, 1000, 3}, {1000, 1000, 1},
-      {10, 1000, 24},   // at most once a frame
+      {100, 1000, 10},   {250, 1000, 4}, {333, 1000, 3}, {1000, 1000, 1}, {10, 1000, 24},  // at most once a frame
       {100, 10000, 100},  // re-armed from the due time: no drift
       {41, 1000, 24},
   };
@@ -95,11 +108,13 @@ TEST_F(Timers, IntervalCountsOverTime) {
     Runtime r;
     int n = 0;
     std::int64_t last = 0;
-    setInterval([&] {
-      ++n;
-      EXPECT_GT(r.now(), last) << "twice in one frame";
-      last = r.now();
-    }, c.interval);
+    setInterval(
+        [&] {
+          ++n;
+          EXPECT_GT(r.now(), last) << "twice in one frame";
+          last = r.now();
+        },
+        c.interval);
     r.advance(c.runMs);
     EXPECT_EQ(n, c.count) << c.interval << " ms over " << c.runMs;
   }

@@ -15,9 +15,18 @@ struct TimerClass : ::testing::Test {
 };
 
 TEST_F(TimerClass, RepeatCountThenComplete) {
-  struct Case { double delay; int repeat; std::int64_t runMs; int ticks; int completes; };
+  struct Case {
+    double delay;
+    int repeat;
+    std::int64_t runMs;
+    int ticks;
+    int completes;
+  };
   const Case cases[] = {
-      {100, 3, 1000, 3, 1}, {100, 0, 1000, 10, 0}, {250, 1, 1000, 1, 1}, {500, 5, 1000, 2, 0},
+      {100, 3, 1000, 3, 1},
+      {100, 0, 1000, 10, 0},
+      {250, 1, 1000, 1, 1},
+      {500, 5, 1000, 2, 0},
   };
   for (const Case& c : cases) {
     Runtime r;

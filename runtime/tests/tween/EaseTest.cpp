@@ -8,7 +8,11 @@ using namespace rt::tween;
 namespace {
 
 TEST(Ease, ValuesAtQuarterHalfAndThreeQuarters) {
-  struct Case { Ease e; const char* name; double q1, half, q3; };
+  struct Case {
+    Ease e;
+    const char* name;
+    double q1, half, q3;
+  };
   const Case cases[] = {
       {Ease::QuadOut, "QuadOut", 0.4375, 0.75, 0.9375},
       {Ease::QuadIn, "QuadIn", 0.0625, 0.25, 0.5625},

@@ -34,7 +34,7 @@ TEST_F(Sequences, TweenWaitTweenThenOnComplete) {
   rt.advance(1000);
   EXPECT_EQ(s->y(), 384);  // waiting
   EXPECT_TRUE(isTweening(s.get()));
-  rt.advance(1000);        // half way through the last step
+  rt.advance(1000);  // half way through the last step
   EXPECT_NEAR(s->y(), 384 - 484 * std::sqrt(0.75), 1e-9);
   rt.advance(958);
   EXPECT_EQ(completes, 0);
@@ -52,8 +52,8 @@ TEST_F(Sequences, CallsAndStepsRunInOrderAndAStepMayTweenSeveralProperties) {
   s->setScaleY(0);
   sequence()
       ->call([&] { log.push_back("call 1"); })
-      .to(s.get(), 0.5, {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
-                         .onComplete = [&] { log.push_back("grown"); }})
+      .to(s.get(), 0.5,
+          {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}}, .onComplete = [&] { log.push_back("grown"); }})
       .call([&] { log.push_back("call 2"); })
       .to(s.get(), 2, {.props = {{Prop::Alpha, 0}, {Prop::Y, -50}}})
       .onComplete([&] { log.push_back("done"); })
@@ -75,11 +75,8 @@ TEST_F(Sequences, CallsAndStepsRunInOrderAndAStepMayTweenSeveralProperties) {
 
 TEST_F(Sequences, PauseAndResumeShiftTheRest) {
   int completes = 0;
-  Ref<Sequence> q = sequence()
-                        ->to(s.get(), 1, {.props = {{Prop::X, 100}}})
-                        .wait(0.5)
-                        .onComplete([&] { ++completes; })
-                        .start();
+  Ref<Sequence> q =
+      sequence()->to(s.get(), 1, {.props = {{Prop::X, 100}}}).wait(0.5).onComplete([&] { ++completes; }).start();
   rt.advance(500);
   q->pause();
   rt.advance(2000);
@@ -88,7 +85,7 @@ TEST_F(Sequences, PauseAndResumeShiftTheRest) {
   q->resume();
   rt.advance(958);  // 3458 ms
   EXPECT_EQ(completes, 0);
-  rt.advance(42);   // 3500 ms: 1.5 s of steps plus the 2 s pause
+  rt.advance(42);  // 3500 ms: 1.5 s of steps plus the 2 s pause
   EXPECT_EQ(completes, 1);
   EXPECT_EQ(s->x(), 100);
 }

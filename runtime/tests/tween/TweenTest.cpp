@@ -46,13 +46,21 @@ double get(DisplayObject& d, Prop p) {
 }
 
 TEST_F(Tweens, EachPropertyEasesOutByDefault) {
-  struct Case { Prop p; const char* name; double to, atHalf; };
+  struct Case {
+    Prop p;
+    const char* name;
+    double to, atHalf;
+  };
   // Start values: x 0, y 0, scale 1, rotation 0, alpha 1, width 100, height 50.
   const Case cases[] = {
-      {Prop::X, "x", 100, 75},         {Prop::Y, "y", -40, -30},
-      {Prop::ScaleX, "scaleX", 3, 2.5}, {Prop::ScaleY, "scaleY", 0, 0.25},
-      {Prop::Rotation, "rotation", 90, 67.5}, {Prop::Alpha, "alpha", 0, 0.25},
-      {Prop::Width, "width", 200, 175}, {Prop::Height, "height", 150, 125},
+      {Prop::X, "x", 100, 75},
+      {Prop::Y, "y", -40, -30},
+      {Prop::ScaleX, "scaleX", 3, 2.5},
+      {Prop::ScaleY, "scaleY", 0, 0.25},
+      {Prop::Rotation, "rotation", 90, 67.5},
+      {Prop::Alpha, "alpha", 0, 0.25},
+      {Prop::Width, "width", 200, 175},
+      {Prop::Height, "height", 150, 125},
   };
   for (const Case& c : cases) {
     Runtime r;
@@ -70,8 +78,7 @@ TEST_F(Tweens, EachPropertyEasesOutByDefault) {
 
 TEST_F(Tweens, DelayedTweenReadsItsStartValuesWhenItStarts) {
   int completes = 0;
-  to(s.get(), 0.5, {.props = {{Prop::X, 100}}, .delay = 0.5, .ease = Ease::Linear,
-                    .onComplete = [&] { ++completes; }});
+  to(s.get(), 0.5, {.props = {{Prop::X, 100}}, .delay = 0.5, .ease = Ease::Linear, .onComplete = [&] { ++completes; }});
   EXPECT_TRUE(isTweening(s.get()));
   rt.advance(250);
   EXPECT_EQ(s->x(), 0);
@@ -115,8 +122,8 @@ TEST_F(Tweens, OnCompleteMayStartANewTweenOfTheSameTarget) {
 
 TEST_F(Tweens, OnCompleteMayKillAnotherTween) {
   int otherCompletes = 0;
-  Ref<Tween> other = to(s.get(), 1, {.props = {{Prop::Y, 100}}, .ease = Ease::Linear,
-                                     .onComplete = [&] { ++otherCompletes; }});
+  Ref<Tween> other =
+      to(s.get(), 1, {.props = {{Prop::Y, 100}}, .ease = Ease::Linear, .onComplete = [&] { ++otherCompletes; }});
   to(s.get(), 0.5, {.props = {{Prop::X, 100}}, .onComplete = [&] { other->kill(); }});
   rt.advance(500);
   EXPECT_NEAR(s->y(), 50, 1e-9);
@@ -167,7 +174,11 @@ TEST_F(Tweens, CompleteJumpsToTheEnd) {
 }
 
 TEST_F(Tweens, NewerTweenTakesThePropertyFromOlderOnes) {
-  struct Case { const char* name; std::vector<std::pair<Prop, double>> older; bool olderCompletes; };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Prop, double>> older;
+    bool olderCompletes;
+  };
   const Case cases[] = {
       {"keeps y", {{Prop::X, 100}, {Prop::Y, 100}}, true},
       {"nothing left", {{Prop::X, 100}}, false},
@@ -252,7 +263,10 @@ TEST_F(Tweens, ClosedScopeDropsTheTweenWithoutCallbacks) {
   scope::Id seen = 0;
   {
     scope::Guard g(game);
-    to(s.get(), 1, {.props = {{Prop::X, 100}}, .onUpdate = [&] { ++updates; seen = scope::current(); }});
+    to(s.get(), 1, {.props = {{Prop::X, 100}}, .onUpdate = [&] {
+                      ++updates;
+                      seen = scope::current();
+                    }});
     to(s.get(), 1, {.props = {{Prop::Y, 100}}, .onComplete = [&] { ++completes; }});
   }
   rt.stepFrame();
@@ -286,8 +300,7 @@ TEST_F(Tweens, TweenMadeDuringAStepStartsSteppingNextFrame) {
   double fromFrame1 = -1;
   to(s.get(), 1, {.props = {{Prop::Y, 100}}, .onUpdate = [&] {
                     if (rt.frameCount() != 1) return;
-                    to(s.get(), 1, {.props = {{Prop::X, 100}}, .ease = Ease::Linear,
-                                    .onUpdate = [&] {
+                    to(s.get(), 1, {.props = {{Prop::X, 100}}, .ease = Ease::Linear, .onUpdate = [&] {
                                       updatesAt.push_back(rt.now());
                                       if (fromFrame1 < 0) fromFrame1 = s->x();
                                     }});

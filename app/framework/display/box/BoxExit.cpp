@@ -21,7 +21,8 @@ void BoxExit::build() {
 
 void BoxExit::show(bool useTween, std::function<void()> callBack) {
   BoxBase::show(useTween, std::move(callBack));
-  if (rt::Ref<rt::Stage> stage = AppVO::STAGE.lock()) stage->dispatchEvent(rt::make<GameEvent>(GameEvent::ACTIVE_PAUSE));
+  if (rt::Ref<rt::Stage> stage = AppVO::STAGE.lock())
+    stage->dispatchEvent(rt::make<GameEvent>(GameEvent::ACTIVE_PAUSE));
 }
 
 void BoxExit::exitStep() {

@@ -1,8 +1,8 @@
 #include "framework/display/effect/EffectBase.h"
 
 #include "framework/utils/Transients.h"
-#include "framework/vo/AppVO.h"
 #include "framework/utils/UIUtil.h"
+#include "framework/vo/AppVO.h"
 
 namespace framework::display::effect {
 
@@ -34,9 +34,7 @@ void EffectBase::startEffect(int type, std::function<void()> callBack) {
   } else if (type == 3) {
     setAlpha(1);
     auto seq = rt::tween::sequence();
-    seq->wait(2)
-        .to(content.get(), 1, {.props = {{Prop::Alpha, 0}}})
-        .onComplete([self] { self->dispose(); });
+    seq->wait(2).to(content.get(), 1, {.props = {{Prop::Alpha, 0}}}).onComplete([self] { self->dispose(); });
     seq_ = seq->start();
   }
 }

@@ -22,10 +22,10 @@ void DragBase::onPress(MouseEvent&) {
 
 void DragBase::pressHandler() {
   setSelected(true);
-  rt::Rectangle r = dragBounds ? rt::Rectangle{dragBounds->bLeft, dragBounds->bUp, dragBounds->width(),
-                                               dragBounds->height()}
-                               : rt::Rectangle{0, 0, static_cast<double>(vo::AppVO::STAGE_WIDTH),
-                                               static_cast<double>(vo::AppVO::STAGE_HEIGHT)};
+  rt::Rectangle r = dragBounds
+                        ? rt::Rectangle{dragBounds->bLeft, dragBounds->bUp, dragBounds->width(), dragBounds->height()}
+                        : rt::Rectangle{0, 0, static_cast<double>(vo::AppVO::STAGE_WIDTH),
+                                        static_cast<double>(vo::AppVO::STAGE_HEIGHT)};
   startDrag(false, r);
   dragging_ = true;
   addListener(content, MouseEvent::MOUSE_UP, &DragBase::onRelease);

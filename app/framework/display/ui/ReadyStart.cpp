@@ -19,18 +19,17 @@ void ReadyStart::show(std::function<void()> callback) {
   setMouseEnabled(false);
   setMouseChildren(false);
   rt::Weak<ReadyStart> weak(this);
-  tween_ = rt::tween::to(content.get(), 0.5,
-                         {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
-                          .ease = Ease::BackInOut,
-                          .onComplete = [weak] {
-                            rt::Ref<ReadyStart> self = weak.lock();
-                            if (!self) return;
-                            self->tween_.reset();
-                            self->setMouseEnabled(true);
-                            self->setMouseChildren(true);
-                            self->playFromFrame(1);
-                            self->setUseUpdate(true);
-                          }});
+  tween_ =
+      rt::tween::to(content.get(), 0.5,
+                    {.props = {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}}, .ease = Ease::BackInOut, .onComplete = [weak] {
+                       rt::Ref<ReadyStart> self = weak.lock();
+                       if (!self) return;
+                       self->tween_.reset();
+                       self->setMouseEnabled(true);
+                       self->setMouseChildren(true);
+                       self->playFromFrame(1);
+                       self->setUseUpdate(true);
+                     }});
 }
 
 void ReadyStart::update() {

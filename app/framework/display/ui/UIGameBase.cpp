@@ -53,7 +53,9 @@ void UIGameBase::playFromFrame(const std::string& label) { content->gotoAndPlay(
 void UIGameBase::prevFrame() { content->prevFrame(); }
 void UIGameBase::nextFrame() { content->nextFrame(); }
 
-rt::DisplayObject* UIGameBase::addChild(rt::Ref<rt::DisplayObject> child) { return content->addChild(std::move(child)); }
+rt::DisplayObject* UIGameBase::addChild(rt::Ref<rt::DisplayObject> child) {
+  return content->addChild(std::move(child));
+}
 void UIGameBase::setChildIndex(rt::DisplayObject* child, int index) { content->setChildIndex(child, index); }
 rt::DisplayObject* UIGameBase::addChildAt(rt::Ref<rt::DisplayObject> child, int index) {
   return content->addChildAt(std::move(child), index);
@@ -64,8 +66,12 @@ void UIGameBase::removeChildren(int beginIndex, int endIndex) { content->removeC
 
 bool UIGameBase::hitTestObject(const rt::DisplayObject* obj) const { return obj && content->hitTestObject(obj); }
 bool UIGameBase::hitTestObject(const UIGameBase* obj) const { return obj && hitTestObject(obj->content.get()); }
-bool UIGameBase::hitTestPoint(double x, double y, bool shapeFlag) const { return content->hitTestPoint(x, y, shapeFlag); }
-void UIGameBase::startDrag(bool lockCenter, std::optional<rt::Rectangle> bounds) { content->startDrag(lockCenter, bounds); }
+bool UIGameBase::hitTestPoint(double x, double y, bool shapeFlag) const {
+  return content->hitTestPoint(x, y, shapeFlag);
+}
+void UIGameBase::startDrag(bool lockCenter, std::optional<rt::Rectangle> bounds) {
+  content->startDrag(lockCenter, bounds);
+}
 void UIGameBase::stopDrag() { content->stopDrag(); }
 
 rt::DisplayObject* UIGameBase::mask() const { return content->mask(); }
@@ -141,10 +147,11 @@ void UIGameBase::clearDelay() {
 
 void UIGameBase::startDelay(std::int64_t ms, std::function<void()> fn) {
   clearDelay();
-  delay = rt::setTimeout(guard(this, [this, fn = std::move(fn)] {
-                           delay = 0;
-                           fn();
-                         }),
+  delay = rt::setTimeout(guard(this,
+                               [this, fn = std::move(fn)] {
+                                 delay = 0;
+                                 fn();
+                               }),
                          ms);
 }
 

@@ -137,13 +137,12 @@ class UIGameBase : public rt::EventDispatcher {
   // wrapper as target means its skin (a click on back_btn is one on its
   // content). A null target adds nothing.
   template <class D, class C, class E>
-  void addListener(D* target, const std::string& type, void (C::*hand)(E&), bool useCapture = false,
-                   int priority = 0) {
+  void addListener(D* target, const std::string& type, void (C::*hand)(E&), bool useCapture = false, int priority = 0) {
     listeners_.add(dispatcherOf(target), type, handlerObject<C>(), hand, useCapture, priority);
   }
   template <class D, class C, class E>
-  void addListener(const rt::Ref<D>& target, const std::string& type, void (C::*hand)(E&),
-                   bool useCapture = false, int priority = 0) {
+  void addListener(const rt::Ref<D>& target, const std::string& type, void (C::*hand)(E&), bool useCapture = false,
+                   int priority = 0) {
     addListener(target.get(), type, hand, useCapture, priority);
   }
   template <class D, class C, class E>
@@ -151,8 +150,7 @@ class UIGameBase : public rt::EventDispatcher {
     listeners_.remove(dispatcherOf(target), type, handlerObject<C>(), hand, useCapture);
   }
   template <class D, class C, class E>
-  void removeListener(const rt::Ref<D>& target, const std::string& type, void (C::*hand)(E&),
-                      bool useCapture = false) {
+  void removeListener(const rt::Ref<D>& target, const std::string& type, void (C::*hand)(E&), bool useCapture = false) {
     removeListener(target.get(), type, hand, useCapture);
   }
 

@@ -34,13 +34,12 @@ void UIScore::setScore(int v, int len, bool useTween, double second) {
   int shown = len == 0 ? 1 : len;
   count_ = rt::tween::toFields(rt::Ref<rt::Object>(this), second,
                                {.fields = {{&running_, static_cast<double>(v)}},
-                                .onComplete = [this, v, shown] {
-                                  count_.reset();
-                                  draw(v, shown);
-                                },
-                                .onUpdate = [this, shown] {
-                                  draw(static_cast<int>(std::trunc(running_)), shown);
-                                }});
+                                .onComplete =
+                                    [this, v, shown] {
+                                      count_.reset();
+                                      draw(v, shown);
+                                    },
+                                .onUpdate = [this, shown] { draw(static_cast<int>(std::trunc(running_)), shown); }});
 }
 
 void UIScore::draw(int v, int len) {

@@ -12,8 +12,7 @@ namespace framework::event::vo {
 class ShowEffectVO : public rt::Object {
  public:
   explicit ShowEffectVO(utils::ClassRef effectName, std::optional<rt::Point> position = std::nullopt,
-                        rt::Value data = rt::Value(), int type = 1,
-                        std::function<void()> callBack = nullptr)
+                        rt::Value data = rt::Value(), int type = 1, std::function<void()> callBack = nullptr)
       : effectName(std::move(effectName)), position(position), data(std::move(data)), type(type),
         callBack(std::move(callBack)) {}
   utils::ClassRef effectName;

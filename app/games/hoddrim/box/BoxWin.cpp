@@ -23,9 +23,7 @@ void BoxWin::build() {
   AppVO::showShareButton();
 }
 
-rt::MovieClip* BoxWin::cheer() const {
-  return framework::utils::ChildLookup::child<rt::MovieClip>(icon, "st_mc");
-}
+rt::MovieClip* BoxWin::cheer() const { return framework::utils::ChildLookup::child<rt::MovieClip>(icon, "st_mc"); }
 
 void BoxWin::show(bool useTween, std::function<void()> callBack) {
   black_ = framework::utils::GameObjectPool::getObject<display::Black>();

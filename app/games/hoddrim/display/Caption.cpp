@@ -6,7 +6,8 @@ using framework::display::ui::Skin;
 
 void Caption::build(framework::display::ui::UIGameBase& owner) {
   icon = framework::utils::create<PlayerIcon>(Skin(owner.child<rt::DisplayObject>("icon")));
-  _txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(Skin(owner.child<rt::DisplayObject>("_txt")));
+  _txt = framework::utils::create<framework::display::text::MultiLineTxtItem>(
+      Skin(owner.child<rt::DisplayObject>("_txt")));
 }
 
 rt::Value Caption::show(const rt::Value& data) {

@@ -5,10 +5,10 @@
 
 #include "framework/event/GameEventDispatcher.h"
 #include "framework/manager/GameManager.h"
+#include "framework/utils/DisplayUtil.h"
 #include "framework/utils/GameObjectPoor2.h"
 #include "framework/utils/MyMaths.h"
 #include "games/hoddrim/GameSingleton.h"
-#include "framework/utils/DisplayUtil.h"
 #include "games/hoddrim/vo/GameVO.h"
 
 namespace games::hoddrim::display {

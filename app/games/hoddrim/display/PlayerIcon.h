@@ -7,7 +7,8 @@ namespace games::hoddrim::display {
 
 class PlayerIcon : public framework::display::ui::UIGameBase {
  public:
-  explicit PlayerIcon(framework::display::ui::Skin skin = framework::display::ui::Skin()) : UIGameBase(std::move(skin)) {}
+  explicit PlayerIcon(framework::display::ui::Skin skin = framework::display::ui::Skin())
+      : UIGameBase(std::move(skin)) {}
   void build() override;
   void show(int playerID = 0, int playerType = 0);
   int playerID() const { return id_; }

@@ -50,10 +50,11 @@ void DiceGameManager::clearDelay() {
 
 void DiceGameManager::later(std::function<void()> fn, int ms) {
   clearDelay();
-  delay_ = rt::setTimeout(framework::utils::guard(this, [this, fn = std::move(fn)] {
-                            delay_ = 0;
-                            fn();
-                          }),
+  delay_ = rt::setTimeout(framework::utils::guard(this,
+                                                  [this, fn = std::move(fn)] {
+                                                    delay_ = 0;
+                                                    fn();
+                                                  }),
                           ms);
 }
 
@@ -75,8 +76,9 @@ void DiceGameManager::playDice(int count) {
   GameManager::I()->startSound("hdm.s_dice");
   int n = count >= 1 && count <= 6 ? count : static_cast<int>(framework::utils::MyMaths::getRandom(1, 6, true));
   throw_ = n;
-  GameController::I()->showEffect(framework::utils::classOf<display::EffectDice>(), framework::vo::AppVO::CENTER_POINT(),
-                                  rt::Value(n), 1, [n] { GameEventDispatcher::send(GameSingleton::END_DICE, rt::Value(n)); });
+  GameController::I()->showEffect(framework::utils::classOf<display::EffectDice>(),
+                                  framework::vo::AppVO::CENTER_POINT(), rt::Value(n), 1,
+                                  [n] { GameEventDispatcher::send(GameSingleton::END_DICE, rt::Value(n)); });
 }
 
 void DiceGameManager::checkGrip(int playerID, int nodeType) {

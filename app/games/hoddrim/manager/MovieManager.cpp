@@ -15,7 +15,8 @@ rt::Ref<MovieManager>& slot() {
 }  // namespace
 
 rt::Ref<MovieManager> MovieManager::I() {
-  return rt::singletons::own(slot(), [] { return rt::make<MovieManager>(); }, &MovieManager::destory);
+  return rt::singletons::own(
+      slot(), [] { return rt::make<MovieManager>(); }, &MovieManager::destory);
 }
 
 bool MovieManager::exists() { return static_cast<bool>(slot()); }

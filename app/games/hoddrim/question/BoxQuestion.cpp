@@ -19,7 +19,8 @@ void BoxQuestion::build() {
   item = framework::utils::create<QuestionItem>(framework::display::ui::Skin(child<rt::DisplayObject>("item")));
   item->initMask(mask_mc);
   for (auto& a : item->itemList) addListener(a, rt::MouseEvent::CLICK, &BoxQuestion::onAnswer);
-  for (auto [btn, hand] : {std::pair{ok_btn, &BoxQuestion::onOk}, {look_btn, &BoxQuestion::onLook}, {end_btn, &BoxQuestion::onEnd}}) {
+  for (auto [btn, hand] :
+       {std::pair{ok_btn, &BoxQuestion::onOk}, {look_btn, &BoxQuestion::onLook}, {end_btn, &BoxQuestion::onEnd}}) {
     btn->setMouseChildren(false);
     addListener(btn, rt::MouseEvent::CLICK, hand);
   }

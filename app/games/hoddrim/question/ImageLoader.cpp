@@ -61,20 +61,20 @@ void ImageLoader::load(const std::string& url, const std::string& spareUrl) {
     return;
   }
   rt::io::readBytes(rt::io::Root::Install, url, guard(this, [this, serial, url](const rt::io::BytesResult& r) {
-    if (serial_ != serial) return;
-    rt::net::PictureResult pic;
-    if (r.ok) pic = rt::net::PictureLoader::decode(r.bytes);
-    if (pic.ok && pic.bitmap) {
-      cache()[url] = pic.bitmap;
-      show(pic.bitmap);
-      announce(COMPLETE);
-      return;
-    }
-    std::string spare = std::move(spare_);
-    spare_.clear();
-    if (!spare.empty()) load(spare);
-    announce(CHANGE);
-  }));
+                      if (serial_ != serial) return;
+                      rt::net::PictureResult pic;
+                      if (r.ok) pic = rt::net::PictureLoader::decode(r.bytes);
+                      if (pic.ok && pic.bitmap) {
+                        cache()[url] = pic.bitmap;
+                        show(pic.bitmap);
+                        announce(COMPLETE);
+                        return;
+                      }
+                      std::string spare = std::move(spare_);
+                      spare_.clear();
+                      if (!spare.empty()) load(spare);
+                      announce(CHANGE);
+                    }));
 }
 
 void ImageLoader::destory() {

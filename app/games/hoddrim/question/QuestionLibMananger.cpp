@@ -31,14 +31,14 @@ void QuestionLibMananger::load(std::function<void()> rHand, std::function<void()
     choose(LATER_UNITS);
     return;
   }
-  LoadXML(
-      framework::vo::AppVO::QUE_PATH + CATALOGUE,
-      framework::utils::guard(this, [this, serial](const pugi::xml_node& xml, const rt::Value&) {
-        if (serial_ == serial) onCatalogue(xml);
-      }),
-      framework::utils::guard(this, [this, serial] {
-        if (serial_ == serial) finish();
-      }));
+  LoadXML(framework::vo::AppVO::QUE_PATH + CATALOGUE,
+          framework::utils::guard(this,
+                                  [this, serial](const pugi::xml_node& xml, const rt::Value&) {
+                                    if (serial_ == serial) onCatalogue(xml);
+                                  }),
+          framework::utils::guard(this, [this, serial] {
+            if (serial_ == serial) finish();
+          }));
 }
 
 void QuestionLibMananger::onCatalogue(const pugi::xml_node& xml) {
@@ -106,15 +106,16 @@ void QuestionLibMananger::choose(int n) {
   pending_ = static_cast<int>(chosen_.size());
   int serial = serial_;
   for (const std::string& url : chosen_) {
-    LoadXML(
-        url,
-        framework::utils::guard(this, [this, serial](const pugi::xml_node& xml, const rt::Value& param) {
-          if (serial_ == serial) onUnit(xml, param);
-        }),
-        framework::utils::guard(this, [this, serial] {
-          if (serial_ == serial) unitDone();
-        }),
-        url);
+    LoadXML(url,
+            framework::utils::guard(this,
+                                    [this, serial](const pugi::xml_node& xml, const rt::Value& param) {
+                                      if (serial_ == serial) onUnit(xml, param);
+                                    }),
+            framework::utils::guard(this,
+                                    [this, serial] {
+                                      if (serial_ == serial) unitDone();
+                                    }),
+            url);
   }
 }
 

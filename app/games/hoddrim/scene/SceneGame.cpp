@@ -2,6 +2,7 @@
 
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
+#include "framework/utils/DisplayUtil.h"
 #include "framework/vo/AppVO.h"
 #include "games/hoddrim/GameSingleton.h"
 #include "games/hoddrim/box/BoxQuitGame.h"
@@ -11,7 +12,6 @@
 #include "games/hoddrim/manager/DiceGameManager.h"
 #include "games/hoddrim/manager/MovieManager.h"
 #include "games/hoddrim/question/ImageLoader.h"
-#include "framework/utils/DisplayUtil.h"
 #include "games/hoddrim/utils/LangUtil.h"
 #include "games/hoddrim/vo/GameVO.h"
 #include "rt/time/Runtime.h"
@@ -82,8 +82,8 @@ void SceneGame::onChangePlayer(GameEvent& e) {
   auto next = [] { DiceGameManager::I()->changePlayer(); };
   if (p->stopCount > 0) {
     std::string tip = utils::LangUtil::getString(utils::LangUtil::TIPS_STOP, rt::Value::list({p->stopCount}));
-    GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(), framework::vo::AppVO::CENTER_POINT(),
-                                    rt::Value::list({rt::Value(p), tip}), 3);
+    GameController::I()->showEffect(framework::utils::classOf<display::EffectTips>(),
+                                    framework::vo::AppVO::CENTER_POINT(), rt::Value::list({rt::Value(p), tip}), 3);
     --p->stopCount;
     startDelay(TIP_DELAY, next);
   } else if (p->type == vo::PlayerVO::TYPE_PLAYER) {

@@ -69,7 +69,9 @@ void SceneSelectMap::onStart(rt::MouseEvent&) {
 
 void SceneSelectMap::onQuestionsLoaded() { GameController::I()->showScene<SceneGame>(); }
 
-void SceneSelectMap::onQuestionsFailed() { framework::vo::AppVO::showTips(framework::utils::LangUtil::LOAD_QUESTION_ERROR); }
+void SceneSelectMap::onQuestionsFailed() {
+  framework::vo::AppVO::showTips(framework::utils::LangUtil::LOAD_QUESTION_ERROR);
+}
 
 void SceneSelectMap::onBack(rt::MouseEvent&) {
   GameManager::I()->startBoxSound("click");

@@ -16,8 +16,7 @@ int MapVO::typeOf(char c, int boardId) {
     case '3': return NodeVO::TYPE_BACK;
     case '4': return NodeVO::TYPE_STOP;
     case '5': return NodeVO::TYPE_LOTTERY;
-    case '6':
-      return framework::utils::MyMaths::probability(50) ? NodeVO::TYPE_LOTTERY : NodeVO::PLAIN_BASE + boardId;
+    case '6': return framework::utils::MyMaths::probability(50) ? NodeVO::TYPE_LOTTERY : NodeVO::PLAIN_BASE + boardId;
     default: return 0;
   }
 }

@@ -18,14 +18,15 @@ using framework::vo::AppVO;
 void SceneEnd::build() {
   UISceneBase::build();  // canClick opens
   rt::Ref<GameSingleton> g = GameSingleton::I();
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->setPro(0, 0, 2);
   uiScore->setScore(g->gameScore);
   cover_btn = framework::utils::create<framework::display::ui::UIButton>(Skin(child<rt::DisplayObject>("cover_btn")));
   addListener(cover_btn, rt::MouseEvent::CLICK, &SceneEnd::onCover);
   GameManager::I()->startBoxSound(g->win ? "win" : "lose");
-  const framework::utils::ClassRef& effect = g->win ? framework::utils::classOf<display::EffectWin>()
-                                                    : framework::utils::classOf<display::EffectLose>();
+  const framework::utils::ClassRef& effect =
+      g->win ? framework::utils::classOf<display::EffectWin>() : framework::utils::classOf<display::EffectLose>();
   GameController::I()->showEffect(effect, rt::Point{0, 0}, rt::Value(), 1,
                                   guard(this, [] { GameManager::I()->canClick = true; }));
   GameManager::I()->canClick = false;

@@ -2,8 +2,8 @@
 // The idiom grid's end scene: the score, the win or lose effect, the host's
 // share overlay, and a button back to the cover once the effect has played.
 #include "framework/display/ui/UIButton.h"
-#include "framework/display/ui/UIScore.h"
 #include "framework/display/ui/UISceneBase.h"
+#include "framework/display/ui/UIScore.h"
 #include "rt/events/MouseEvent.h"
 
 namespace games::quillop::scene {

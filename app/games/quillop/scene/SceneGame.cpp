@@ -22,10 +22,12 @@ void SceneGame::build() {
   rt::Ref<GameSingleton> g = GameSingleton::I();
   g->gameScore = 0;
   framework::utils::MyMaths::removeAllIn(containerQue());
-  uiScore = rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
+  uiScore =
+      rt::make<framework::display::ui::UIScore>(child<rt::DisplayObjectContainer>("score_mc"), std::string("b_num1"));
   uiScore->spacing = 23;
   uiScore->setScore(0);
-  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2", 23, true);
+  timer = framework::utils::create<framework::display::ui::Clock2>(Skin(child<rt::DisplayObject>("timer")), "b_num2",
+                                                                   23, true);
   timer->setTotalTime(GameSingleton::totalTime);
   difficult = framework::utils::create<framework::display::ui::HP>(Skin(child<rt::DisplayObject>("difficult")));
   difficult->setValue(g->difficulty);

@@ -9,9 +9,9 @@ namespace games::wordkit::character {
 
 class WordVO : public rt::Object {
  public:
-  int id = 0;          // the group number as written; grouping follows empty lines
-  std::string sheng;   // initial
-  std::string yun;     // final, with its tone mark
+  int id = 0;         // the group number as written; grouping follows empty lines
+  std::string sheng;  // initial
+  std::string yun;    // final, with its tone mark
   std::string chinese;
   std::string soundUrl;
 

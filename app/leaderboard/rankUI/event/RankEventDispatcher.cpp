@@ -12,7 +12,8 @@ rt::Ref<RankEventDispatcher>& slot() {
 }  // namespace
 
 RankEventDispatcher& RankEventDispatcher::I() {
-  return *rt::singletons::own(slot(), [] { return rt::make<RankEventDispatcher>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return rt::make<RankEventDispatcher>(); }, [] { slot().reset(); }, 0);
 }
 
 bool RankEventDispatcher::exists() { return static_cast<bool>(slot()); }

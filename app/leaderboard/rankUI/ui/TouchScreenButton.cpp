@@ -7,9 +7,15 @@ namespace leaderboard::rankUI::ui {
 TouchScreenButton::TouchScreenButton(const Skin& skin) : UIBase(skin) {
   content->setMouseChildren(false);
   up();
-  down_ = content->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { if (enabled()) over(); });
-  out_ = content->addEventListener(rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) { if (enabled()) up(); });
-  release_ = content->addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { if (enabled()) up(); });
+  down_ = content->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+    if (enabled()) over();
+  });
+  out_ = content->addEventListener(rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) {
+    if (enabled()) up();
+  });
+  release_ = content->addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) {
+    if (enabled()) up();
+  });
 }
 
 void TouchScreenButton::show(int frame) {

@@ -11,7 +11,8 @@ UITips::UITips() : UIBase(Skin("rank_tips")) {
   setScale(UIManager::fitScale());
   content->setMouseEnabled(false);
   content->setMouseChildren(false);
-  if (auto* c = dynamic_cast<rt::MovieClip*>(content->getChildByName("msg_txt"))) msg_txt = rt::make<TipsTxtItem>(Skin(c));
+  if (auto* c = dynamic_cast<rt::MovieClip*>(content->getChildByName("msg_txt")))
+    msg_txt = rt::make<TipsTxtItem>(Skin(c));
   bg = content->getChildByName("bg");
   if (bg) bgWidth_ = bg->width();
 }

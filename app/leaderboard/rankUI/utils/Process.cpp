@@ -15,7 +15,8 @@ std::unique_ptr<Process>& slot() {
 }  // namespace
 
 Process& Process::I() {
-  return *rt::singletons::own(slot(), [] { return std::make_unique<Process>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<Process>(); }, [] { slot().reset(); }, 0);
 }
 
 Process::~Process() {

@@ -22,7 +22,8 @@ bool& made() {
 }  // namespace
 
 TimerManager& TimerManager::instance() {
-  return *rt::singletons::own(slot(), [] { return std::make_unique<TimerManager>(); }, [] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::make_unique<TimerManager>(); }, [] { slot().reset(); }, 0);
 }
 
 bool TimerManager::exists() { return slot() != nullptr; }

@@ -1,8 +1,8 @@
 #include "shell/com/display/AppStartMovie.h"
 
+#include "rt/display/Shape.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
-#include "rt/display/Shape.h"
 
 namespace shell::com::display {
 
@@ -28,9 +28,11 @@ void AppStartMovie::onFrame(rt::Event&) {
   watch_ = 0;
   if (delayMs_ > 0) {
     rt::Weak<AppStartMovie> w(this);
-    delayTimer_ = rt::setTimeout([w] {
-      if (rt::Ref<AppStartMovie> self = w.lock()) self->finish();
-    }, delayMs_);
+    delayTimer_ = rt::setTimeout(
+        [w] {
+          if (rt::Ref<AppStartMovie> self = w.lock()) self->finish();
+        },
+        delayMs_);
   } else {
     finish();
   }

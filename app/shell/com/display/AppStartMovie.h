@@ -3,8 +3,8 @@
 // last and then hands itself to its callback.
 #include <functional>
 
-#include "shell/com/display/ui/UISimpleBase.h"
 #include "rt/time/TimerQueue.h"
+#include "shell/com/display/ui/UISimpleBase.h"
 
 namespace shell::com::display {
 

@@ -13,7 +13,8 @@ rt::Ref<MyEventDispatcher>& slot() {
 }  // namespace
 
 MyEventDispatcher& MyEventDispatcher::I() {
-  return *rt::singletons::own(slot(), [] { return rt::make<MyEventDispatcher>(); }, &MyEventDispatcher::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return rt::make<MyEventDispatcher>(); }, &MyEventDispatcher::reset, 0);
 }
 
 void MyEventDispatcher::send(const std::string& type, const rt::Value& data) {

@@ -4,8 +4,8 @@
 // is a no-op and removing it works.
 #include <string>
 
-#include "shell/com/event/MyEvent.h"
 #include "rt/events/EventDispatcher.h"
+#include "shell/com/event/MyEvent.h"
 
 namespace shell::com::event {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/Singletons.h"
+#include "rt/native/Ads.h"
+#include "rt/time/Runtime.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "rt/core/Singletons.h"
-#include "rt/native/Ads.h"
-#include "rt/time/Runtime.h"
 
 namespace shell::com::manager {
 
@@ -25,7 +25,9 @@ std::unique_ptr<AdvertisementManager>& slot() {
 }  // namespace
 
 AdvertisementManager& AdvertisementManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<AdvertisementManager>(new AdvertisementManager()); }, &AdvertisementManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<AdvertisementManager>(new AdvertisementManager()); },
+      &AdvertisementManager::reset, 0);
 }
 
 void AdvertisementManager::reset() {
@@ -82,8 +84,8 @@ void AdvertisementManager::showBanner(double pro, bool isTop) {
   bannerShown = true;
   if (d.bannerConfig == TYPE_BAIDU) {
     auto size = AppVO::IS_IPAD() ? rt::native::BannerSize::FullBanner : rt::native::BannerSize::Standard;
-    rt::native::Ads::instance().showBanner(size, isTop ? rt::native::Ads::POSITION_TOP
-                                                       : rt::native::Ads::POSITION_BOTTOM);
+    rt::native::Ads::instance().showBanner(size,
+                                           isTop ? rt::native::Ads::POSITION_TOP : rt::native::Ads::POSITION_BOTTOM);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
 #include "shell/com/display/ui/box/BoxBase.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/manager/LoadUIManager.h"
@@ -9,7 +10,6 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
-#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -28,7 +28,8 @@ std::unique_ptr<BoxManager>& slot() {
 }  // namespace
 
 BoxManager& BoxManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<BoxManager>(new BoxManager()); }, &BoxManager::destory, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<BoxManager>(new BoxManager()); }, &BoxManager::destory, 0);
 }
 
 bool BoxManager::exists() { return slot() != nullptr; }
@@ -71,8 +72,8 @@ void BoxManager::tryShow() {
     box->showBoxEffect();
     if (vo->black) {
       auto shade = ObjectPool::get<EmptySprite>();
-      qrm::myTools::ui::DrawShape::drawRectangle(shade->graphics(), 0, 0, AppVO::STAGE_WIDTH,
-                                                 AppVO::STAGE_HEIGHT, 0.5, 0x000000);
+      qrm::myTools::ui::DrawShape::drawRectangle(shade->graphics(), 0, 0, AppVO::STAGE_WIDTH, AppVO::STAGE_HEIGHT, 0.5,
+                                                 0x000000);
       if (auto* b = blackLayer.get()) b->addChild(shade);
       box->black = shade;
     }

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
+#include "rt/native/Analytics.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/util/Num.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "rt/core/Singletons.h"
-#include "rt/native/Analytics.h"
 
 namespace shell::com::manager {
 
@@ -22,7 +22,8 @@ std::unique_ptr<DataEyeManager>& slot() {
 }  // namespace
 
 DataEyeManager& DataEyeManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DataEyeManager>(new DataEyeManager()); }, &DataEyeManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<DataEyeManager>(new DataEyeManager()); }, &DataEyeManager::reset, 0);
 }
 
 void DataEyeManager::reset() { slot().reset(); }

@@ -3,12 +3,12 @@
 #include <memory>
 #include <numeric>
 
-#include "shell/com/manager/SaveLoadManager.h"
-#include "shell/qrm/myTools/debug/DebugText.h"
 #include "rt/core/Singletons.h"
 #include "rt/display/Stage.h"
 #include "rt/events/MouseEvent.h"
 #include "rt/time/Runtime.h"
+#include "shell/com/manager/SaveLoadManager.h"
+#include "shell/qrm/myTools/debug/DebugText.h"
 
 namespace shell::com::manager {
 
@@ -20,7 +20,8 @@ std::unique_ptr<DelayClickManager>& slot() {
 }  // namespace
 
 DelayClickManager& DelayClickManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DelayClickManager>(new DelayClickManager()); }, &DelayClickManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<DelayClickManager>(new DelayClickManager()); }, &DelayClickManager::reset, 0);
 }
 
 void DelayClickManager::start() {
@@ -49,14 +50,12 @@ void DelayClickManager::stopOnNextPress(rt::Stage& stage) {
   if (pressListener_ && stage_.get() == &stage) return;
   if (rt::Stage* old = stage_.get(); old && pressListener_) old->removeEventListener(pressListener_);
   stage_ = &stage;
-  pressListener_ = stage.addEventListener(
-      rt::MouseEvent::MOUSE_DOWN,
-      [](rt::Event&) {
-        DelayClickManager& d = I();
-        if (rt::Stage* st = d.stage_.get()) st->removeEventListener(d.pressListener_);
-        d.pressListener_ = 0;
-        d.stop();
-      });
+  pressListener_ = stage.addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) {
+    DelayClickManager& d = I();
+    if (rt::Stage* st = d.stage_.get()) st->removeEventListener(d.pressListener_);
+    d.pressListener_ = 0;
+    d.stop();
+  });
 }
 
 void DelayClickManager::reset() {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
 #include "shell/com/display/effect/AEffect.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/event/vo/ShowEffectEventVO.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
-#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -26,7 +26,8 @@ std::unique_ptr<EffectManager>& slot() {
 }  // namespace
 
 EffectManager& EffectManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<EffectManager>(new EffectManager()); }, &EffectManager::destory, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<EffectManager>(new EffectManager()); }, &EffectManager::destory, 0);
 }
 
 bool EffectManager::exists() { return slot() != nullptr; }
@@ -51,8 +52,8 @@ void EffectManager::onShowEffect(MyEvent& e) {
   effect->setPoint(p.x, p.y);
   if (vo->black) {
     auto shade = ObjectPool::get<EmptySprite>();
-    qrm::myTools::ui::DrawShape::drawRectangle(shade->graphics(), 0, 0, AppVO::STAGE_WIDTH,
-                                               AppVO::STAGE_HEIGHT, 0, 0x000000);
+    qrm::myTools::ui::DrawShape::drawRectangle(shade->graphics(), 0, 0, AppVO::STAGE_WIDTH, AppVO::STAGE_HEIGHT, 0,
+                                               0x000000);
     if (auto* b = blackLayer.get()) b->addChild(shade);
     effect->black = shade;
   }

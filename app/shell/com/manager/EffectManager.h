@@ -2,8 +2,8 @@
 // Shows effects at once and in any number; it keeps no list of them.
 #include <memory>
 
-#include "shell/com/event/MyEvent.h"
 #include "rt/display/DisplayObjectContainer.h"
+#include "shell/com/event/MyEvent.h"
 
 namespace shell::com::manager {
 

@@ -1,14 +1,14 @@
 #include "shell/com/manager/KeyboardManager.h"
 
+#include "rt/events/MouseEvent.h"
+#include "rt/native/NativeApplication.h"
+#include "rt/time/Runtime.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/event/MyEventDispatcher.h"
 #include "shell/com/event/vo/ShowEffectEventVO.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/mobileTool/vo/AppVO.h"
-#include "rt/events/MouseEvent.h"
-#include "rt/native/NativeApplication.h"
-#include "rt/time/Runtime.h"
 
 namespace shell::com::manager {
 
@@ -29,9 +29,7 @@ KeyboardManager::~KeyboardManager() {
   }
 }
 
-bool KeyboardManager::windowOpen() const {
-  return window_ != 0 && rt::getTimer() - openedAt_ < EXIT_WINDOW_MS;
-}
+bool KeyboardManager::windowOpen() const { return window_ != 0 && rt::getTimer() - openedAt_ < EXIT_WINDOW_MS; }
 
 void KeyboardManager::onKeyDown(rt::Event& e) {
   auto* k = dynamic_cast<rt::KeyboardEvent*>(&e);
@@ -53,14 +51,16 @@ void KeyboardManager::onKeyUp(rt::Event& e) {
   }
   event::MyEventDispatcher::I().send(
       event::MyEvent::SHOW_EFFECT,
-      rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(),
-                                              false, nullptr, 3, util::LangUtil::TIPS_QUIT_GAME));
+      rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(), false,
+                                             nullptr, 3, util::LangUtil::TIPS_QUIT_GAME));
   if (window_) rt::clearTimeout(window_);
   openedAt_ = rt::getTimer();
   rt::Weak<KeyboardManager> w(this);
-  window_ = rt::setTimeout([w] {
-    if (rt::Ref<KeyboardManager> self = w.lock()) self->window_ = 0;
-  }, EXIT_WINDOW_MS);
+  window_ = rt::setTimeout(
+      [w] {
+        if (rt::Ref<KeyboardManager> self = w.lock()) self->window_ = 0;
+      },
+      EXIT_WINDOW_MS);
 }
 
 }  // namespace shell::com::manager

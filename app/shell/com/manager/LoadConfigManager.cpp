@@ -1,9 +1,9 @@
 #include "shell/com/manager/LoadConfigManager.h"
 
+#include "rt/codec/Xml.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/util/Num.h"
 #include "shell/qrm/myTools/load/LoadXML.h"
-#include "rt/codec/Xml.h"
 
 namespace shell::com::manager {
 

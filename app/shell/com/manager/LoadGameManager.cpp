@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/display/ui/game/UIGame.h"
@@ -13,7 +14,6 @@
 #include "shell/com/util/GC.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/mobileTool/vo/AppVO.h"
-#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -28,7 +28,8 @@ std::unique_ptr<LoadGameManager>& slot() {
 }  // namespace
 
 LoadGameManager& LoadGameManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<LoadGameManager>(new LoadGameManager()); }, +[] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<LoadGameManager>(new LoadGameManager()); }, +[] { slot().reset(); }, 0);
 }
 
 LoadGameManager::LoadGameManager() : entries_(GameEntryTable::entries()) {}
@@ -49,8 +50,8 @@ void LoadGameManager::loadGame(const vo::PlayVO* playVO, std::function<void()> r
   if (!root) {
     event::MyEventDispatcher::I().send(
         event::MyEvent::SHOW_EFFECT,
-        rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(),
-                                                false, nullptr, 3, util::LangUtil::TIPS_LOAD_GAME_FAIL));
+        rt::make<event::vo::ShowEffectEventVO>(&Class::of<display::effect::EffectTips>(), AppVO::CENTER_POINT(), false,
+                                               nullptr, 3, util::LangUtil::TIPS_LOAD_GAME_FAIL));
     return;
   }
   if (rHand) rHand();
@@ -58,8 +59,8 @@ void LoadGameManager::loadGame(const vo::PlayVO* playVO, std::function<void()> r
   BoxManager::I().oc.clear();
   WindowManager::I().oc.clear();
   util::GC::gc();
-  rt::Value data = rt::Value::list({rt::Value(), rt::Value(root), playVO->url, GameConst::GAME_WIDTH,
-                                    GameConst::GAME_HEIGHT});
+  rt::Value data =
+      rt::Value::list({rt::Value(), rt::Value(root), playVO->url, GameConst::GAME_WIDTH, GameConst::GAME_HEIGHT});
   event::MyEventDispatcher::I().send(
       event::MyEvent::NEXT_UI,
       rt::make<event::vo::ShowUIEventVO>(&Class::of<display::ui::game::UIGame>(), std::move(data)));

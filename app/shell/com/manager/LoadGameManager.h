@@ -6,9 +6,9 @@
 #include <map>
 #include <utility>
 
+#include "rt/display/DisplayObject.h"
 #include "shell/com/manager/GameEntryTable.h"
 #include "shell/com/vo/PlayVO.h"
-#include "rt/display/DisplayObject.h"
 
 namespace shell::com::manager {
 
@@ -18,8 +18,7 @@ class LoadGameManager {
   static LoadGameManager& I();
 
   // rHand runs right after the game root was made; fHand is never called.
-  void loadGame(const vo::PlayVO* playVO, std::function<void()> rHand = nullptr,
-                std::function<void()> fHand = nullptr);
+  void loadGame(const vo::PlayVO* playVO, std::function<void()> rHand = nullptr, std::function<void()> fHand = nullptr);
   // The entry class of (type, id), if any.
   const Maker* entryClass(int type, int id) const;
   // Tests: hosts a test game under (type, id); a null maker removes the entry.

@@ -1,17 +1,16 @@
 #include "shell/com/manager/LoadResourceManager.h"
 
+#include "rt/time/TimerQueue.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/manager/SaveLoadManager.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/qrm/myTools/load/LoadXML.h"
-#include "rt/time/TimerQueue.h"
 
 namespace shell::com::manager {
 
 using qrm::myTools::load::LoadXML;
 
-LoadResourceManager::LoadResourceManager(std::function<void()> rHand, double delay,
-                                         std::function<void()> fHand) {
+LoadResourceManager::LoadResourceManager(std::function<void()> rHand, double delay, std::function<void()> fHand) {
   if (delay == 0) loadSave(std::move(rHand), std::move(fHand));
   else rt::setTimeout([rHand, fHand] { loadSave(rHand, fHand); }, static_cast<std::int64_t>(delay * 1000));
 }

@@ -8,8 +8,7 @@ namespace shell::com::manager {
 class LoadResourceManager {
  public:
   // delay in seconds: 0 at once, else after delay x 1000 ms.
-  LoadResourceManager(std::function<void()> rHand, double delay = 0.5,
-                      std::function<void()> fHand = nullptr);
+  LoadResourceManager(std::function<void()> rHand, double delay = 0.5, std::function<void()> fHand = nullptr);
 
  private:
   static void loadSave(std::function<void()> rHand, std::function<void()> fHand);

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
 #include "shell/com/display/map/UIMap2.h"
-#include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/display/ui/box/setting/BoxSetting.h"
+#include "shell/com/display/ui/game/UIGame.h"
 #include "shell/com/manager/BoxManager.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/ui/SkinView.h"
-#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -24,7 +24,8 @@ std::unique_ptr<LoadUIManager>& slot() {
 }  // namespace
 
 LoadUIManager& LoadUIManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<LoadUIManager>(new LoadUIManager()); }, &LoadUIManager::destory, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<LoadUIManager>(new LoadUIManager()); }, &LoadUIManager::destory, 0);
 }
 
 void LoadUIManager::destory() { slot().reset(); }
@@ -32,7 +33,7 @@ void LoadUIManager::destory() { slot().reset(); }
 LoadUIManager::LoadUIManager() {
   const char* map = AppVO::IOS_TYPE == AppVO::IOS_TYPE_IPHONE4   ? "ui_map2_ip4"
                     : AppVO::IOS_TYPE == AppVO::IOS_TYPE_IPHONE5 ? "ui_map2_ip5"
-                                                                  : "ui_map2";
+                                                                 : "ui_map2";
   bind(Class::of<display::map::UIMap2>(), {map, "ui"});
   bind(Class::of<display::ui::box::setting::BoxSetting>(), {"box_setting", "box"});
   bind(Class::of<display::ui::game::UIGame>(), {display::ui::game::UIGame::SKIN, "ui"});

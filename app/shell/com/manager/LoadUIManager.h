@@ -8,8 +8,8 @@
 #include <string>
 #include <typeindex>
 
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/core/Value.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::com::manager {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "shell/com/manager/SaveLoadManager.h"
 #include "rt/core/Singletons.h"
+#include "shell/com/manager/SaveLoadManager.h"
 
 namespace shell::com::manager {
 
@@ -15,7 +15,9 @@ std::unique_ptr<SaveLoadGameManager>& slot() {
 }  // namespace
 
 SaveLoadGameManager& SaveLoadGameManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SaveLoadGameManager>(new SaveLoadGameManager()); }, &SaveLoadGameManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<SaveLoadGameManager>(new SaveLoadGameManager()); },
+      &SaveLoadGameManager::reset, 0);
 }
 
 void SaveLoadGameManager::save(int gameType, int gameID, const std::string& data, Hand rHand) {

@@ -6,13 +6,13 @@
 #include <limits>
 #include <memory>
 
+#include "rt/codec/Base64.h"
+#include "rt/codec/Json.h"
+#include "rt/core/Singletons.h"
 #include "shell/com/manager/DelayClickManager.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/mobileTool/file/MobileSaveLoad.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "rt/codec/Base64.h"
-#include "rt/codec/Json.h"
-#include "rt/core/Singletons.h"
 
 namespace shell::com::manager {
 
@@ -64,7 +64,8 @@ std::unique_ptr<SaveLoadManager>& slot() {
 }  // namespace
 
 SaveLoadManager& SaveLoadManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SaveLoadManager>(new SaveLoadManager()); }, &SaveLoadManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<SaveLoadManager>(new SaveLoadManager()); }, &SaveLoadManager::reset, 0);
 }
 
 void SaveLoadManager::reset() { slot().reset(); }
@@ -128,7 +129,8 @@ void SaveLoadManager::load(std::function<void()> rHand, std::function<void()>) {
         // run leaves it as it is and saves nothing.
         if (!missing) {
           I().writable_ = false;
-          std::fprintf(stderr, "kelvara: the save file %s cannot be read; it is kept and nothing is saved in this run\n",
+          std::fprintf(stderr,
+                       "kelvara: the save file %s cannot be read; it is kept and nothing is saved in this run\n",
                        FILE_NAME);
         }
         if (rHand) rHand();

@@ -1,5 +1,8 @@
 #include "shell/com/manager/ScreenManager.h"
 
+#include "rt/native/Device.h"
+#include "rt/native/NativeApplication.h"
+#include "rt/native/OrientationEvent.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/AppStartMovie.h"
 #include "shell/com/event/MyEventDispatcher.h"
@@ -8,9 +11,6 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/util/MyMaths.h"
-#include "rt/native/Device.h"
-#include "rt/native/NativeApplication.h"
-#include "rt/native/OrientationEvent.h"
 
 namespace shell::com::manager {
 
@@ -33,9 +33,11 @@ ScreenManager::ScreenManager(rt::Stage* stage, rt::DisplayObjectContainer* uiLay
     stage->addEventListener(OrientationEvent::ORIENTATION_CHANGE, this, &ScreenManager::onOrientation);
   }
   rt::Weak<ScreenManager> w(this);
-  timer_ = rt::setTimeout([w] {
-    if (rt::Ref<ScreenManager> self = w.lock()) self->fullScreen();
-  }, 1000);
+  timer_ = rt::setTimeout(
+      [w] {
+        if (rt::Ref<ScreenManager> self = w.lock()) self->fullScreen();
+      },
+      1000);
   DebugText::I().print("激活窗口");
 }
 
@@ -74,8 +76,8 @@ void ScreenManager::fullScreen() {
   MyEventDispatcher::I().send(MyEvent::STAGE_SCREEN_INIT);
   rt::Stage* st = stage_.get();
   if (rt::DisplayObject* root = root_.get(); root && st)
-    qrm::myTools::util::MyMaths::autoFixSize(root, st->fullScreenWidth(), st->fullScreenHeight(),
-                                             AppVO::STAGE_WIDTH, AppVO::STAGE_HEIGHT, 0, 0, true);
+    qrm::myTools::util::MyMaths::autoFixSize(root, st->fullScreenWidth(), st->fullScreenHeight(), AppVO::STAGE_WIDTH,
+                                             AppVO::STAGE_HEIGHT, 0, 0, true);
   if (GameConst::DEBUG_MODE) {
     MyEventDispatcher::I().send(MyEvent::START_APP);
     return;

@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "rt/codec/Jpeg.h"
+#include "rt/core/Singletons.h"
+#include "rt/io/Files.h"
+#include "rt/native/ShareSheet.h"
+#include "rt/time/Runtime.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/manager/DataEyeManager.h"
 #include "shell/com/util/LangUtil.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
-#include "rt/codec/Jpeg.h"
-#include "rt/core/Singletons.h"
-#include "rt/io/Files.h"
-#include "rt/native/ShareSheet.h"
-#include "rt/time/Runtime.h"
 
 namespace shell::com::manager {
 
@@ -29,7 +29,8 @@ std::unique_ptr<ShareManager>& slot() {
 }  // namespace
 
 ShareManager& ShareManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<ShareManager>(new ShareManager()); }, &ShareManager::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<ShareManager>(new ShareManager()); }, &ShareManager::reset, 0);
 }
 
 namespace {
@@ -38,8 +39,7 @@ namespace {
 bool invisible(char32_t c) {
   return (c >= 0x80 && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD ||
          c == 0x70F || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) ||
-         (c >= 0xE0000 && c <= 0xE0FFF);
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 // The code points of UTF-8 text; false for bytes that are no UTF-8.
@@ -68,7 +68,9 @@ bool ShareManager::usableUrl(const std::string& url) {
   // A host name (or [address]) with an optional port, before any path.
   std::size_t end = url.find_first_of("/?#", at);
   std::string host = url.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  if (host.empty() || host[0] == ':' || host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") != std::string::npos)
+  if (host.empty() || host[0] == ':' ||
+      host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") !=
+          std::string::npos)
     return false;
   std::vector<char32_t> cps;
   if (!codePoints(url, cps)) return false;

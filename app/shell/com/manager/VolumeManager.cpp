@@ -13,7 +13,8 @@ std::unique_ptr<VolumeManager>& slot() {
 }  // namespace
 
 VolumeManager& VolumeManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<VolumeManager>(new VolumeManager()); }, +[] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<VolumeManager>(new VolumeManager()); }, +[] { slot().reset(); }, 0);
 }
 
 void VolumeManager::play(const std::string& name, int loop, double volume, double len) {

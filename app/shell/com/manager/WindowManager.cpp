@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "rt/core/Singletons.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Runtime.h"
 #include "shell/com/display/map/UIMapBase.h"
 #include "shell/com/display/ui/UISubLevel.h"
 #include "shell/com/event/MyEventDispatcher.h"
@@ -13,9 +16,6 @@
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/tool/SoundController.h"
 #include "shell/qrm/myTools/ui/UIUtil.h"
-#include "rt/core/Singletons.h"
-#include "rt/display/Stage.h"
-#include "rt/time/Runtime.h"
 
 namespace shell::com::manager {
 
@@ -32,7 +32,8 @@ constexpr const char* GAME_CLOSE = "主动关闭游戏";
 }  // namespace
 
 WindowManager& WindowManager::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<WindowManager>(new WindowManager()); }, &WindowManager::destory, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<WindowManager>(new WindowManager()); }, &WindowManager::destory, 0);
 }
 
 bool WindowManager::exists() { return slot() != nullptr; }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "rt/display/DisplayObjectContainer.h"
 #include "shell/com/event/MyEvent.h"
 #include "shell/com/util/ObjectCache.h"
-#include "rt/display/DisplayObjectContainer.h"
 
 namespace shell::com::display::ui {
 class UISubLevel;

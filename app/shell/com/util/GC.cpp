@@ -1,7 +1,7 @@
 #include "shell/com/util/GC.h"
 
-#include "shell/qrm/myTools/debug/DebugText.h"
 #include "rt/native/NativeApplication.h"
+#include "shell/qrm/myTools/debug/DebugText.h"
 
 namespace shell::com::util {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "shell/com/GameConst.h"
 #include "rt/codec/Xml.h"
 #include "rt/core/Singletons.h"
+#include "shell/com/GameConst.h"
 
 namespace shell::com::vo {
 
@@ -18,7 +18,8 @@ std::unique_ptr<GameVO>& slot() {
 }  // namespace
 
 GameVO& GameVO::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<GameVO>(new GameVO()); }, &GameVO::reset, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<GameVO>(new GameVO()); }, &GameVO::reset, 0);
 }
 
 void GameVO::reset() { slot().reset(); }

@@ -1,7 +1,7 @@
 #include "shell/com/vo/PlayVO.h"
 
-#include "shell/com/util/Num.h"
 #include "rt/codec/Xml.h"
+#include "shell/com/util/Num.h"
 
 namespace shell::com::vo {
 

@@ -11,7 +11,7 @@ class DisplayObject;
 class MovieClip;
 class Sprite;
 class Sound;
-}
+}  // namespace rt
 
 namespace rt::assets {
 

@@ -41,8 +41,8 @@ struct KeyContent {
   enum class Kind { None, Symbol, Shape, Text, Emoji, Image } kind = Kind::None;
   std::string symbol;            // Kind::Symbol
   std::vector<ShapeItem> shape;  // Kind::Shape
-  TextDef text;                 // Kind::Text
-  EmojiDef emoji;               // Kind::Emoji
+  TextDef text;                  // Kind::Text
+  EmojiDef emoji;                // Kind::Emoji
   std::string image;             // Kind::Image: absolute path
   std::string imageRel;          // as written in the file
 };
@@ -68,14 +68,14 @@ struct SymbolDef {
   std::vector<int> stops;
   std::vector<LayerDef> layers;  // bottom to top
   // Sounds.
-  std::string file;     // absolute path
-  std::string fileRel;  // as written
+  std::string file;      // absolute path
+  std::string fileRel;   // as written
   double lengthMs = -1;  // declared; -1 when absent
 };
 
 struct LibraryFile {
-  std::string path;    // the file as given
-  std::string dir;     // folder that relative files resolve against
+  std::string path;  // the file as given
+  std::string dir;   // folder that relative files resolve against
   std::string prefix;
   std::vector<SymbolDef> symbols;  // in file order
   // Faults met while reading, "symbol: message" (or just "message" for the file).

@@ -27,7 +27,7 @@ class HeadlessAudio : public AudioBackend {
     int id = 0;
     std::string name, path;
     double startMs = 0;
-    int loops = 1;  // -1: endless
+    int loops = 1;      // -1: endless
     double volume = 1;  // the channel's own, last set
     double lengthMs = 0;
     std::int64_t startedAt = 0;  // virtual ms
@@ -64,8 +64,8 @@ class HeadlessAudio : public AudioBackend {
     Weak<SoundChannel> channel;
     TimerId timer = 0;
     Runtime* runtime = nullptr;  // whose timer queue holds the end
-    std::int64_t endAt = 0;       // virtual ms
-    int echo = 0;                 // the play's id on the echo backend
+    std::int64_t endAt = 0;      // virtual ms
+    int echo = 0;                // the play's id on the echo backend
   };
   void schedule(int id);
   void cancel(const Live& l);

@@ -23,8 +23,8 @@ class Jpeg {
   static bool size(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 
   // Null on failure or when the picture is wider or taller than the limits.
-  static Ref<BitmapData> decode(const std::vector<std::uint8_t>& bytes, int maxWidth = 8192,
-                                int maxHeight = 8192, std::string* error = nullptr);
+  static Ref<BitmapData> decode(const std::vector<std::uint8_t>& bytes, int maxWidth = 8192, int maxHeight = 8192,
+                                std::string* error = nullptr);
 
   static bool looksLikeJpeg(const std::vector<std::uint8_t>& bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;

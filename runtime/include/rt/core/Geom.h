@@ -41,8 +41,8 @@ struct Matrix {
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this applied after m
   Matrix operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
-            a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Matrix inverted() const {
     double det = a * d - b * c;
@@ -54,7 +54,12 @@ struct Matrix {
   Rectangle transform(const Rectangle& r) const {
     Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}), apply({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-    for (auto& q : p) { l = std::min(l, q.x); t = std::min(t, q.y); rr = std::max(rr, q.x); bb = std::max(bb, q.y); }
+    for (auto& q : p) {
+      l = std::min(l, q.x);
+      t = std::min(t, q.y);
+      rr = std::max(rr, q.x);
+      bb = std::max(bb, q.y);
+    }
     return {l, t, rr - l, bb - t};
   }
   bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }

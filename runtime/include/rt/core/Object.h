@@ -34,7 +34,9 @@ class Object {
   }
   int refCount() const noexcept { return refs_; }
   // For objects made with new instead of make<T>(): ends the construction pin.
-  void endConstruction() noexcept { if (refs_ >= kConstructionPin) refs_ -= kConstructionPin; }
+  void endConstruction() noexcept {
+    if (refs_ >= kConstructionPin) refs_ -= kConstructionPin;
+  }
 
   WeakBlock* weakBlock() const;
 
@@ -54,26 +56,44 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* p) : p_(p) { if (p_) p_->retain(); }
-  Ref(const Ref& o) : p_(o.p_) { if (p_) p_->retain(); }
+  Ref(T* p) : p_(p) {
+    if (p_) p_->retain();
+  }
+  Ref(const Ref& o) : p_(o.p_) {
+    if (p_) p_->retain();
+  }
   Ref(Ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) : p_(o.get()) { if (p_) p_->retain(); }
+  Ref(const Ref<U>& o) : p_(o.get()) {
+    if (p_) p_->retain();
+  }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(Ref<U>&& o) noexcept : p_(o.detach()) {}
-  ~Ref() { if (p_) p_->release(); }
+  ~Ref() {
+    if (p_) p_->release();
+  }
 
-  Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+  Ref& operator=(Ref o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
 
   T* get() const noexcept { return p_; }
   T* operator->() const noexcept { return p_; }
   T& operator*() const noexcept { return *p_; }
   explicit operator bool() const noexcept { return p_ != nullptr; }
-  T* detach() noexcept { T* p = p_; p_ = nullptr; return p; }
+  T* detach() noexcept {
+    T* p = p_;
+    p_ = nullptr;
+    return p;
+  }
   void reset() { Ref().swap(*this); }
   void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
 
-  template <class U> bool operator==(const Ref<U>& o) const { return p_ == o.get(); }
+  template <class U>
+  bool operator==(const Ref<U>& o) const {
+    return p_ == o.get();
+  }
   bool operator==(const T* o) const { return p_ == o; }
   bool operator==(std::nullptr_t) const { return p_ == nullptr; }
   bool operator<(const Ref& o) const { return p_ < o.p_; }
@@ -89,9 +109,23 @@ class Weak {
   Weak(std::nullptr_t) {}
   Weak(T* p) { assign(p); }
   Weak(const Ref<T>& r) { assign(r.get()); }
-  Weak(const Weak& o) { b_ = o.b_; if (b_) ++b_->weakRefs; }
-  Weak& operator=(const Weak& o) { if (this != &o) { drop(); b_ = o.b_; if (b_) ++b_->weakRefs; } return *this; }
-  Weak& operator=(T* p) { drop(); assign(p); return *this; }
+  Weak(const Weak& o) {
+    b_ = o.b_;
+    if (b_) ++b_->weakRefs;
+  }
+  Weak& operator=(const Weak& o) {
+    if (this != &o) {
+      drop();
+      b_ = o.b_;
+      if (b_) ++b_->weakRefs;
+    }
+    return *this;
+  }
+  Weak& operator=(T* p) {
+    drop();
+    assign(p);
+    return *this;
+  }
   ~Weak() { drop(); }
 
   // The object, or null once it is gone.
@@ -103,7 +137,12 @@ class Weak {
   void reset() { drop(); }
 
  private:
-  void assign(T* p) { if (p) { b_ = p->weakBlock(); ++b_->weakRefs; } }
+  void assign(T* p) {
+    if (p) {
+      b_ = p->weakBlock();
+      ++b_->weakRefs;
+    }
+  }
   void drop() {
     if (b_) releaseWeakBlock(b_);
     b_ = nullptr;
@@ -120,12 +159,17 @@ Ref<T> make(A&&... a) {
 }
 
 template <class T, class U>
-Ref<T> cast(const Ref<U>& r) { return Ref<T>(dynamic_cast<T*>(r.get())); }
+Ref<T> cast(const Ref<U>& r) {
+  return Ref<T>(dynamic_cast<T*>(r.get()));
+}
 
 namespace live {
 // Objects made with make<T>() and not yet destroyed, per class.
 int count(const std::type_info& t);
-template <class T> int count() { return count(typeid(T)); }
+template <class T>
+int count() {
+  return count(typeid(T));
+}
 int total();
 std::map<std::string, int> snapshot();
 }  // namespace live

@@ -94,8 +94,14 @@ class Value {
   const Callback* callback() const { return f_.get(); }
 
   Object* object() const { return o_.get(); }
-  template <class T> T* as() const { return dynamic_cast<T*>(o_.get()); }
-  template <class T> Ref<T> ref() const { return Ref<T>(as<T>()); }
+  template <class T>
+  T* as() const {
+    return dynamic_cast<T*>(o_.get());
+  }
+  template <class T>
+  Ref<T> ref() const {
+    return Ref<T>(as<T>());
+  }
 
   // Identity for objects, lists, maps and callbacks; value for numbers
   // (an int and an equal double are equal), truth values and texts.

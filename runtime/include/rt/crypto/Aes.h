@@ -25,8 +25,8 @@ class Aes {
   static std::optional<std::string> encipherBase64(std::string_view plain, std::string_view keyText,
                                                    std::string* error = nullptr);
   // With a given IV, for tests and reproducible files.
-  static std::optional<std::string> encipherBase64(std::string_view plain, std::string_view keyText,
-                                                   const Iv& iv, std::string* error = nullptr);
+  static std::optional<std::string> encipherBase64(std::string_view plain, std::string_view keyText, const Iv& iv,
+                                                   std::string* error = nullptr);
 
   // Raw CBC without padding (length a multiple of 16), for known-answer checks.
   static std::optional<std::vector<std::uint8_t>> cbcEncryptRaw(const std::vector<std::uint8_t>& data,

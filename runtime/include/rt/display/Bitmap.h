@@ -10,7 +10,10 @@ class Bitmap : public DisplayObject {
   BitmapData* bitmapData() const { return data_.get(); }
   void setBitmapData(Ref<BitmapData> d);
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool s) { smoothing_ = s; invalidate(DirtyContent); }
+  void setSmoothing(bool s) {
+    smoothing_ = s;
+    invalidate(DirtyContent);
+  }
   Rectangle contentBounds(bool withStroke) const override;
   bool hitContent(double lx, double ly, bool shape) const override;
   std::string className() const override { return "Bitmap"; }

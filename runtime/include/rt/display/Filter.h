@@ -23,8 +23,18 @@ struct Filter {
   enum class Kind { Glow, ColorMatrix } kind = Kind::Glow;
   GlowFilter glow;
   ColorMatrixFilter colorMatrix;
-  static Filter makeGlow(GlowFilter g) { Filter f; f.kind = Kind::Glow; f.glow = g; return f; }
-  static Filter makeColorMatrix(ColorMatrixFilter m) { Filter f; f.kind = Kind::ColorMatrix; f.colorMatrix = m; return f; }
+  static Filter makeGlow(GlowFilter g) {
+    Filter f;
+    f.kind = Kind::Glow;
+    f.glow = g;
+    return f;
+  }
+  static Filter makeColorMatrix(ColorMatrixFilter m) {
+    Filter f;
+    f.kind = Kind::ColorMatrix;
+    f.colorMatrix = m;
+    return f;
+  }
 };
 
 }  // namespace rt

@@ -35,7 +35,10 @@ class Stage : public DisplayObjectContainer {
   DisplayObject* focus() const { return focus_.get(); }
   void setFocus(DisplayObject* o) { focus_ = o == this ? nullptr : o; }  // null: the stage
   std::uint32_t color() const { return color_; }
-  void setColor(std::uint32_t c) { color_ = c; invalidate(DirtyContent); }
+  void setColor(std::uint32_t c) {
+    color_ = c;
+    invalidate(DirtyContent);
+  }
 
   // Input from the host, in stage pixels. Dispatches pointer events to the
   // top-most hit object (bubbling to the stage), then out/over, and click when
@@ -78,8 +81,7 @@ class Stage : public DisplayObjectContainer {
  private:
   void updateDrag();
   void updateOver(DisplayObject* now);
-  void dispatchMouse(DisplayObject* target, const char* type, DisplayObject* related = nullptr,
-                     bool bubbles = true);
+  void dispatchMouse(DisplayObject* target, const char* type, DisplayObject* related = nullptr, bool bubbles = true);
   int width_, height_;
   double frameRate_;
   StageScaleMode scaleMode_ = StageScaleMode::NoScale;

@@ -7,7 +7,9 @@
 
 namespace rt {
 
-namespace text { class TextLayout; }
+namespace text {
+class TextLayout;
+}
 
 enum class TextFieldAutoSize { None, Left, Center, Right };
 enum class TextFieldType { Dynamic, Input };
@@ -61,11 +63,20 @@ class TextField : public InteractiveObject {
   bool displayAsPassword() const { return password_; }
   void setDisplayAsPassword(bool v);
   bool border() const { return border_; }
-  void setBorder(bool v) { border_ = v; invalidate(DirtyContent); }
+  void setBorder(bool v) {
+    border_ = v;
+    invalidate(DirtyContent);
+  }
   bool background() const { return background_; }
-  void setBackground(bool v) { background_ = v; invalidate(DirtyContent); }
+  void setBackground(bool v) {
+    background_ = v;
+    invalidate(DirtyContent);
+  }
   std::uint32_t backgroundColor() const { return backgroundColor_; }
-  void setBackgroundColor(std::uint32_t c) { backgroundColor_ = c; invalidate(DirtyContent); }
+  void setBackgroundColor(std::uint32_t c) {
+    backgroundColor_ = c;
+    invalidate(DirtyContent);
+  }
 
   // The text as shown (password bullets, maxChars applied).
   std::string shownText() const;

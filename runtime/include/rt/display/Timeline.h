@@ -20,8 +20,8 @@ struct KeyProps {
 };
 
 struct TimelineKey {
-  int at = 1;    // first frame (1-based)
-  int span = 1;  // number of frames it covers
+  int at = 1;          // first frame (1-based)
+  int span = 1;        // number of frames it covers
   std::string symbol;  // what it shows (identity for tween continuation)
   std::function<Ref<DisplayObject>()> make;
   KeyProps props;
@@ -30,16 +30,16 @@ struct TimelineKey {
 };
 
 struct TimelineLayer {
-  std::string name;  // instance name of the children it places
-  std::vector<TimelineKey> keys;  // sorted by at, not overlapping
+  std::string name;                // instance name of the children it places
+  std::vector<TimelineKey> keys;   // sorted by at, not overlapping
   std::vector<std::string> masks;  // names of layers this layer masks
 };
 
 struct Timeline {
   int totalFrames = 1;
   std::vector<std::pair<int, std::string>> labels;  // frame, label
-  std::vector<int> stops;  // frames where the playhead stops on arrival
-  std::vector<TimelineLayer> layers;  // bottom to top
+  std::vector<int> stops;                           // frames where the playhead stops on arrival
+  std::vector<TimelineLayer> layers;                // bottom to top
 };
 
 }  // namespace rt

@@ -39,7 +39,9 @@ class Event : public Object {
   void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
   bool propagationStopped() const { return stopped_; }
   bool immediatePropagationStopped() const { return stoppedNow_; }
-  void preventDefault() { if (cancelable_) prevented_ = true; }
+  void preventDefault() {
+    if (cancelable_) prevented_ = true;
+  }
   bool isDefaultPrevented() const { return prevented_; }
 
  private:

@@ -23,14 +23,13 @@ class EventDispatcher : public Object {
   EventDispatcher();
   ~EventDispatcher() override;
 
-  ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false,
-                              int priority = 0);
+  ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
 
   // Member-function listener. The handler may take Event& or any subclass;
   // events of another class are not passed to it.
   template <class C, class E>
-  ListenerId addEventListener(const std::string& type, C* obj, void (C::*m)(E&),
-                              bool useCapture = false, int priority = 0) {
+  ListenerId addEventListener(const std::string& type, C* obj, void (C::*m)(E&), bool useCapture = false,
+                              int priority = 0) {
     static_assert(std::is_base_of_v<Event, E>);
     Key k = keyOf(obj, m);
     if (ListenerId id = findKeyed(type, useCapture, k)) return id;
@@ -38,8 +37,7 @@ class EventDispatcher : public Object {
     return add(type, std::move(fn), useCapture, priority, &k);
   }
   template <class C, class E>
-  void removeEventListener(const std::string& type, C* obj, void (C::*m)(E&),
-                           bool useCapture = false) {
+  void removeEventListener(const std::string& type, C* obj, void (C::*m)(E&), bool useCapture = false) {
     Key k = keyOf(obj, m);
     if (ListenerId id = findKeyed(type, useCapture, k)) removeEventListener(id);
   }

@@ -18,8 +18,8 @@ class MouseEvent : public Event {
 
   MouseEvent(std::string type, bool bubbles, double stageX, double stageY, bool buttonDown,
              DisplayObject* relatedObject = nullptr)
-      : Event(std::move(type), bubbles, false), stageX_(stageX), stageY_(stageY),
-        buttonDown_(buttonDown), related_(relatedObject) {}
+      : Event(std::move(type), bubbles, false), stageX_(stageX), stageY_(stageY), buttonDown_(buttonDown),
+        related_(relatedObject) {}
 
   double stageX() const { return stageX_; }
   double stageY() const { return stageY_; }

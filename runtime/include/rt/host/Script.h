@@ -12,12 +12,27 @@
 namespace rt::host {
 
 struct ScriptCommand {
-  enum class Op { Wait, Tap, Press, Move, Release, Key, TapName, Shot, Dump, Log, Activate, Deactivate, Close, Rotate } op;
+  enum class Op {
+    Wait,
+    Tap,
+    Press,
+    Move,
+    Release,
+    Key,
+    TapName,
+    Shot,
+    Dump,
+    Log,
+    Activate,
+    Deactivate,
+    Close,
+    Rotate
+  } op;
   int line = 0;
-  double x = 0, y = 0;    // pointer commands
-  std::int64_t ms = 0;    // wait
-  unsigned keyCode = 0;   // key
-  std::string text;       // tapname NAME, rotate ORIENTATION, or the FILE
+  double x = 0, y = 0;   // pointer commands
+  std::int64_t ms = 0;   // wait
+  unsigned keyCode = 0;  // key
+  std::string text;      // tapname NAME, rotate ORIENTATION, or the FILE
 };
 
 class Script {

@@ -52,8 +52,7 @@ void readBytes(Root r, const std::string& relPath, std::function<void(const Byte
 // (made exclusively, never through a link), fsync, rename, fsync of the
 // folder, so an interrupted write leaves the old file whole; missing folders
 // under the root (and the root itself) are made. False and error on failure.
-bool writeTextAtomic(Root r, const std::string& relPath, const std::string& text,
-                     std::string* error = nullptr);
+bool writeTextAtomic(Root r, const std::string& relPath, const std::string& text, std::string* error = nullptr);
 bool writeBytes(Root r, const std::string& relPath, const std::vector<std::uint8_t>& bytes,
                 std::string* error = nullptr);
 

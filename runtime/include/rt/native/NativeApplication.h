@@ -43,7 +43,7 @@ class NativeApplication : public EventDispatcher {
   // Memory reclaim request: nothing to do here, logged only.
   void gc();
 
- // Use instance(); public for make<>.
+  // Use instance(); public for make<>.
   NativeApplication() = default;
 
  private:

@@ -23,8 +23,8 @@ class OrientationEvent : public Event {
   static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
 
   OrientationEvent(std::string type, std::string beforeOrientation, std::string afterOrientation)
-      : Event(type, false, type == ORIENTATION_CHANGING),
-        before_(std::move(beforeOrientation)), after_(std::move(afterOrientation)) {}
+      : Event(type, false, type == ORIENTATION_CHANGING), before_(std::move(beforeOrientation)),
+        after_(std::move(afterOrientation)) {}
   const std::string& beforeOrientation() const { return before_; }
   const std::string& afterOrientation() const { return after_; }
 

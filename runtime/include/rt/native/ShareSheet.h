@@ -10,8 +10,7 @@ class ShareSheet {
  public:
   static constexpr const char* LOG_FILE = "shares.log";
   // False when the record could not be written.
-  static bool share(const std::string& imagePath, const std::string& title,
-                    const std::string& text);
+  static bool share(const std::string& imagePath, const std::string& title, const std::string& text);
   // The full path of the record file.
   static std::string logPath();
 };

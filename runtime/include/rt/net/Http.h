@@ -37,8 +37,8 @@ enum class HttpError {
 
 struct HttpReply {
   bool ok = false;
-  int status = 0;    // HTTP status when one came, else 0
-  std::string text;  // the reply body, as received
+  int status = 0;            // HTTP status when one came, else 0
+  std::string text;          // the reply body, as received
   std::size_t received = 0;  // body bytes taken in (inflated), also of a refused reply
   HttpError errorKind = HttpError::None;
   std::string error;  // readable, when !ok
@@ -52,8 +52,8 @@ class Http {
   static constexpr std::size_t DEFAULT_MAX_BYTES = 8u << 20;
 
   // POST application/x-www-form-urlencoded, fields in the given order.
-  static RequestId postForm(const std::string& url, const FormFields& fields, Done done,
-                            int timeoutMs = 30000, std::size_t maxBytes = DEFAULT_MAX_BYTES);
+  static RequestId postForm(const std::string& url, const FormFields& fields, Done done, int timeoutMs = 30000,
+                            std::size_t maxBytes = DEFAULT_MAX_BYTES);
   static RequestId get(const std::string& url, Done done, int timeoutMs = 30000,
                        std::size_t maxBytes = DEFAULT_MAX_BYTES);
 

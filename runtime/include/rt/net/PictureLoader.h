@@ -35,8 +35,7 @@ class PictureLoader {
  public:
   using Done = std::function<void(const PictureResult&)>;
 
-  static RequestId load(const std::string& url, Done done, const PictureLimits& limits = {},
-                        int timeoutMs = 30000);
+  static RequestId load(const std::string& url, Done done, const PictureLimits& limits = {}, int timeoutMs = 30000);
   // Decodes bytes already in hand (files from the installation folder).
   static PictureResult decode(const std::vector<std::uint8_t>& bytes, const PictureLimits& limits = {});
 };

@@ -55,8 +55,4 @@ class CairoRenderer {
   std::unique_ptr<Impl> impl_;
 };
 
-
-
-
-
 }  // namespace rt

@@ -27,7 +27,9 @@ namespace rt {
 class Stage;
 class EventDispatcher;
 class TimerQueue;
-namespace tween { class Engine; }
+namespace tween {
+class Engine;
+}
 
 class Runtime {
  public:
@@ -42,9 +44,9 @@ class Runtime {
 
   Stage& stage() { return *stage_; }
   double frameRate() const;
-  std::int64_t now() const { return now_; }      // virtual ms since start
+  std::int64_t now() const { return now_; }  // virtual ms since start
   std::int64_t frameCount() const { return frame_; }
-  std::int64_t nextFrameTime() const;           // start of the next frame, ms
+  std::int64_t nextFrameTime() const;  // start of the next frame, ms
 
   // Runs every frame whose start is at or before now + ms, then sets the clock to now + ms.
   void advance(std::int64_t ms);
@@ -104,7 +106,7 @@ class Runtime {
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<tween::Engine> tweens_;
   std::int64_t now_ = 0;
-  std::int64_t frame_ = 0;  // frames run so far
+  std::int64_t frame_ = 0;      // frames run so far
   std::int64_t lastStart_ = 0;  // start of the latest frame run
   // Frame n starts at baseMs_ + floor((n - baseFrame_) * 1000 / rate_).
   std::int64_t baseFrame_ = 0, baseMs_ = 0;

@@ -31,9 +31,9 @@ enum class Prop { X, Y, ScaleX, ScaleY, Rotation, Alpha, Width, Height };
 // Every member has an initializer, so designated initializers may name any
 // subset: {.props = {{Prop::X, 10}}, .onComplete = f}.
 struct Vars {
-  std::vector<std::pair<Prop, double>> props{};     // display properties of the target
+  std::vector<std::pair<Prop, double>> props{};      // display properties of the target
   std::vector<std::pair<double*, double>> fields{};  // plain numeric fields
-  double delay = 0;  // seconds
+  double delay = 0;                                  // seconds
   Ease ease = Ease::QuadOut;
   std::function<void()> onComplete{};
   std::function<void()> onUpdate{};

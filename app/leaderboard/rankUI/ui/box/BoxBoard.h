@@ -11,7 +11,9 @@
 #include "leaderboard/rankUI/ui/box/RankItem.h"
 #include "rt/display/TextField.h"
 
-namespace leaderboard::rankUI::event { class RankEvent; }
+namespace leaderboard::rankUI::event {
+class RankEvent;
+}
 
 namespace leaderboard::rankUI::ui::box {
 

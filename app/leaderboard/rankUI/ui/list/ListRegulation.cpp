@@ -355,9 +355,9 @@ void ListRegulation::startGlide() {
   target = IMaths::limitIn(target, endBound(), 0);
   double seconds = std::fabs(target - p) / GLIDE_SPEED;
   if (seconds == 0) return;
-  glide_ = rt::tween::to(container_.get(), seconds,
-                         {.props = {{landscape ? rt::tween::Prop::X : rt::tween::Prop::Y, target}},
-                          .ease = rt::tween::Ease::Linear});
+  glide_ = rt::tween::to(
+      container_.get(), seconds,
+      {.props = {{landscape ? rt::tween::Prop::X : rt::tween::Prop::Y, target}}, .ease = rt::tween::Ease::Linear});
 }
 
 void ListRegulation::stopGlide() {

@@ -124,7 +124,7 @@ class ListRegulation : public UIBase {
   std::vector<rt::ListenerId> swallow_;
   rt::Ref<UIBase> slider_;
   rt::ListenerId sliderFrame_ = 0;
-  bool sliderFresh_ = false;  // set up, its first frame not yet run
+  bool sliderFresh_ = false;              // set up, its first frame not yet run
   double sliderAt_ = 0, sliderLast_ = 0;  // its centre along the axis, now and at its last frame
   rt::Ref<rt::tween::Tween> glide_;
   bool glideDue_ = false;

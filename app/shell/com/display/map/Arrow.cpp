@@ -8,8 +8,7 @@ Arrow::Arrow(rt::Ref<rt::DisplayObject> skin, bool replace) : UIBase(std::move(s
   // A marker only: taps go through to the ground and buildings beneath.
   setMouseEnabled(false);
   setMouseChildren(false);
-  parts_ = qrm::myTools::util::MyMaths::buildList(
-      dynamic_cast<rt::DisplayObjectContainer*>(this->skin()), "a");
+  parts_ = qrm::myTools::util::MyMaths::buildList(dynamic_cast<rt::DisplayObjectContainer*>(this->skin()), "a");
   hide();
 }
 

@@ -3,9 +3,9 @@
 // each cell's centre (pure white: blocked, any other colour: walkable).
 #include <vector>
 
+#include "rt/core/Geom.h"
 #include "shell/com/display/ui/UIBase.h"
 #include "shell/com/vo/MapVO.h"
-#include "rt/core/Geom.h"
 
 namespace shell::com::display::map {
 

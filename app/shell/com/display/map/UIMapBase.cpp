@@ -1,11 +1,11 @@
 #include "shell/com/display/map/UIMapBase.h"
 
+#include "rt/events/MouseEvent.h"
+#include "rt/path/AStar.h"
 #include "shell/com/display/ui/box/setting/BoxSetting.h"
 #include "shell/com/event/vo/ShowBoxEventVO.h"
 #include "shell/com/manager/VolumeManager.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
-#include "rt/events/MouseEvent.h"
-#include "rt/path/AStar.h"
 
 namespace shell::com::display::map {
 
@@ -22,12 +22,10 @@ UIMapBase::UIMapBase(rt::Ref<rt::DisplayObject> skin, int mapID, int row, int co
   if (setting_btn) setting_btn->addEventListener(rt::MouseEvent::CLICK, this, &UIMapBase::onSetting);
 }
 
-rt::DisplayObjectContainer* UIMapBase::skinRoot() const {
-  return dynamic_cast<rt::DisplayObjectContainer*>(skin());
-}
+rt::DisplayObjectContainer* UIMapBase::skinRoot() const { return dynamic_cast<rt::DisplayObjectContainer*>(skin()); }
 
-void UIMapBase::setBuilding(int id, rt::DisplayObjectContainer* buildingCon,
-                            rt::DisplayObjectContainer* hotCon, int row, int col) {
+void UIMapBase::setBuilding(int id, rt::DisplayObjectContainer* buildingCon, rt::DisplayObjectContainer* hotCon,
+                            int row, int col) {
   std::string n = std::to_string(id);
   rt::DisplayObject* s = buildingCon ? buildingCon->getChildByName("b" + n) : nullptr;
   rt::DisplayObject* h = hotCon ? hotCon->getChildByName("c" + n) : nullptr;
@@ -37,8 +35,7 @@ void UIMapBase::setBuilding(int id, rt::DisplayObjectContainer* buildingCon,
   buildings.push_back(b);
 }
 
-void UIMapBase::setDoor(rt::DisplayObjectContainer* doorCon, rt::DisplayObjectContainer* hotCon, int row,
-                        int col) {
+void UIMapBase::setDoor(rt::DisplayObjectContainer* doorCon, rt::DisplayObjectContainer* hotCon, int row, int col) {
   rt::DisplayObject* s = doorCon ? doorCon->getChildByName("door") : nullptr;
   rt::DisplayObject* h = hotCon ? hotCon->getChildByName("doorHot") : nullptr;
   if (!s) return;

@@ -3,6 +3,7 @@
 // walk grid with its path search, the walking figure and the settings button.
 #include <vector>
 
+#include "rt/path/Grid.h"
 #include "shell/com/display/map/Arrow.h"
 #include "shell/com/display/map/Building.h"
 #include "shell/com/display/map/Door.h"
@@ -11,7 +12,6 @@
 #include "shell/com/display/ui/UISubLevel.h"
 #include "shell/com/event/MyEvent.h"
 #include "shell/qrm/myTools/ui/TouchScreenButton.h"
-#include "rt/path/Grid.h"
 
 namespace shell::com::display::map {
 
@@ -45,8 +45,8 @@ class UIMapBase : public ui::UISubLevel {
  protected:
   // Subclasses call this from their constructor (a base constructor cannot).
   virtual void initBuildings() {}
-  void setBuilding(int id, rt::DisplayObjectContainer* buildingCon, rt::DisplayObjectContainer* hotCon,
-                   int row, int col);
+  void setBuilding(int id, rt::DisplayObjectContainer* buildingCon, rt::DisplayObjectContainer* hotCon, int row,
+                   int col);
   void setDoor(rt::DisplayObjectContainer* doorCon, rt::DisplayObjectContainer* hotCon, int row, int col);
   virtual void checkBuilding(int) {}
   virtual vo::MapVO startIndex() const;

@@ -20,8 +20,7 @@ class UIBase : public qrm::myTools::ui::SkinView {
 
   void dispatch(const std::string& type, const rt::Value& data = {});
   template <class C, class E>
-  void addListener(const std::string& type, C* obj, void (C::*m)(E&), bool useCapture = false,
-                   int priority = 0) {
+  void addListener(const std::string& type, C* obj, void (C::*m)(E&), bool useCapture = false, int priority = 0) {
     event::MyEventDispatcher::I().addEventListener(type, obj, m, useCapture, priority);
   }
   template <class C, class E>

@@ -1,8 +1,8 @@
 #include "shell/com/display/ui/UISubLevel.h"
 
+#include "rt/events/MouseEvent.h"
 #include "shell/com/manager/WindowManager.h"
 #include "shell/qrm/myTools/ui/UIUtil.h"
-#include "rt/events/MouseEvent.h"
 
 namespace shell::com::display::ui {
 

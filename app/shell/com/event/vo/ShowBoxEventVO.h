@@ -3,9 +3,9 @@
 // centre of the design area) and whether a half-dark shade lies behind it.
 #include <optional>
 
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/core/Geom.h"
 #include "rt/core/Value.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::com::event::vo {
 

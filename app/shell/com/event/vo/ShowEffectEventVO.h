@@ -4,10 +4,10 @@
 // the shell effect layer), its kind 1 to 3 and its data (a tip's text).
 #include <optional>
 
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/core/Geom.h"
 #include "rt/core/Value.h"
 #include "rt/display/DisplayObjectContainer.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::com::event::vo {
 
@@ -15,10 +15,9 @@ class ShowEffectEventVO : public rt::Object {
  public:
   explicit ShowEffectEventVO(const qrm::myTools::pools::Class* effectClass = nullptr,
                              std::optional<rt::Point> point = std::nullopt, bool black = false,
-                             rt::DisplayObjectContainer* container = nullptr, int effectType = 1,
-                             rt::Value data = {})
-      : effectClass(effectClass), point(point), black(black), container(container),
-        effectType(effectType), data(std::move(data)) {}
+                             rt::DisplayObjectContainer* container = nullptr, int effectType = 1, rt::Value data = {})
+      : effectClass(effectClass), point(point), black(black), container(container), effectType(effectType),
+        data(std::move(data)) {}
   const qrm::myTools::pools::Class* effectClass;
   std::optional<rt::Point> point;
   bool black;

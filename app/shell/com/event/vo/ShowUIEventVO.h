@@ -1,7 +1,7 @@
 #pragma once
 // A screen request: the screen class and the data handed to the new screen.
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/core/Value.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::com::event::vo {
 

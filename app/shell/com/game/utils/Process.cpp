@@ -14,7 +14,8 @@ std::unique_ptr<Process>& slot() {
 }  // namespace
 
 Process& Process::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<Process>(new Process()); }, +[] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<Process>(new Process()); }, +[] { slot().reset(); }, 0);
 }
 
 void Process::start() {
@@ -24,9 +25,7 @@ void Process::start() {
   source_->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event& e) { tick(e); });
 }
 
-void Process::addHandler(const void* key, Handler fn) {
-  handlers_.push_back({nextSerial_++, key, std::move(fn)});
-}
+void Process::addHandler(const void* key, Handler fn) { handlers_.push_back({nextSerial_++, key, std::move(fn)}); }
 
 void Process::removeHandler(const void* key) {
   std::erase_if(handlers_, [&](const Entry& e) { return e.key == key; });

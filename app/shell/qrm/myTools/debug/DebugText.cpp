@@ -16,7 +16,8 @@ std::unique_ptr<DebugText>& slot() {
 }  // namespace
 
 DebugText& DebugText::I() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<DebugText>(new DebugText()); }, +[] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<DebugText>(new DebugText()); }, +[] { slot().reset(); }, 0);
 }
 
 void DebugText::create(rt::DisplayObjectContainer* layer, double scale) {

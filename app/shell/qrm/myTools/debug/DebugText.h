@@ -40,7 +40,7 @@ class DebugText {
   static std::string text(const char* s) { return s ? s : "null"; }
   static std::string text(bool b) { return b ? "true" : "false"; }
   template <class N>
-    requires std::is_arithmetic_v<N>
+  requires std::is_arithmetic_v<N>
   static std::string text(N n) {
     if constexpr (std::is_floating_point_v<N>) {
       if (n == static_cast<double>(static_cast<long long>(n))) return std::to_string(static_cast<long long>(n));

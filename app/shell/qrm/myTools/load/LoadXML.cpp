@@ -4,8 +4,8 @@
 
 namespace shell::qrm::myTools::load {
 
-LoadXML::LoadXML(const std::string& url, RHand rHand, FHand fHand, std::any param,
-                 const std::string& key, const std::string& type, const std::string& mode) {
+LoadXML::LoadXML(const std::string& url, RHand rHand, FHand fHand, std::any param, const std::string& key,
+                 const std::string& type, const std::string& mode) {
   LoadWord(
       url,
       [url, rHand, fHand](const std::string& text, const std::any& p) {

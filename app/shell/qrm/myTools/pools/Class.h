@@ -55,7 +55,9 @@ class Class : public rt::Object {
 
 namespace detail {
 template <class T>
-concept HasName = requires { T::NAME; };
+concept HasName = requires {
+  T::NAME;
+};
 
 template <class T>
 std::string nameOf() {
@@ -76,7 +78,7 @@ inline rt::Ref<rt::DisplayObject> skinArg(const Args& a) {
 template <class T, class... A>
 rt::Ref<T> create(A&&... a) {
   rt::Ref<T> r = rt::make<T>(std::forward<A>(a)...);
-  if constexpr (requires(T& t) { t.unpin(); }) r->unpin();
+  if constexpr (requires(T & t) { t.unpin(); }) r->unpin();
   return r;
 }
 

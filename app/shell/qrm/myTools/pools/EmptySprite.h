@@ -1,8 +1,8 @@
 #pragma once
 // A plain container with its own drawing, for shades and backdrops; it comes
 // from the shell pool and hands itself back there.
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/display/Sprite.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::qrm::myTools::pools {
 

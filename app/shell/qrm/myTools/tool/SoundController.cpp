@@ -13,7 +13,8 @@ std::unique_ptr<SoundController>& slot() {
 }  // namespace
 
 SoundController& SoundController::instance() {
-  return *rt::singletons::own(slot(), [] { return std::unique_ptr<SoundController>(new SoundController()); }, +[] { slot().reset(); }, 0);
+  return *rt::singletons::own(
+      slot(), [] { return std::unique_ptr<SoundController>(new SoundController()); }, +[] { slot().reset(); }, 0);
 }
 
 void SoundController::play(const std::string& name, int loop, double volume, double len) {

@@ -8,8 +8,8 @@ namespace shell::qrm::myTools::ui {
 class DrawShape {
  public:
   // A filled rectangle on top of what the drawing holds; color is 24-bit RGB.
-  static void drawRectangle(rt::Graphics& target, double x = 0, double y = 0, double width = 100,
-                            double height = 100, double alpha = 1, std::uint32_t color = 0) {
+  static void drawRectangle(rt::Graphics& target, double x = 0, double y = 0, double width = 100, double height = 100,
+                            double alpha = 1, std::uint32_t color = 0) {
     target.beginFill(color, alpha);
     target.drawRect(x, y, width, height);
     target.endFill();

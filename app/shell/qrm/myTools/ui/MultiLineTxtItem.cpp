@@ -2,8 +2,7 @@
 
 namespace shell::qrm::myTools::ui {
 
-MultiLineTxtItem::MultiLineTxtItem(rt::Ref<rt::DisplayObject> skin, bool replace)
-    : SkinView(std::move(skin), replace) {
+MultiLineTxtItem::MultiLineTxtItem(rt::Ref<rt::DisplayObject> skin, bool replace) : SkinView(std::move(skin), replace) {
   _txt = dynamic_cast<rt::TextField*>(part("_txt"));
   if (!_txt) return;
   _txt->setWordWrap(true);

@@ -3,8 +3,8 @@
 // the text fits the field's height and keeps it centred on its middle.
 #include <string>
 
-#include "shell/qrm/myTools/ui/SkinView.h"
 #include "rt/display/TextField.h"
+#include "shell/qrm/myTools/ui/SkinView.h"
 
 namespace shell::qrm::myTools::ui {
 
@@ -13,8 +13,8 @@ class MultiLineTxtItem : public SkinView {
   SHELL_CLASS(MultiLineTxtItem)
   explicit MultiLineTxtItem(rt::Ref<rt::DisplayObject> skin = nullptr, bool replace = true);
 
-  double dis = 5;       // height added to the text's height
-  bool center = true;   // keep the field centred on its middle
+  double dis = 5;      // height added to the text's height
+  bool center = true;  // keep the field centred on its middle
   rt::TextField* _txt = nullptr;
 
   std::string text() const;

@@ -6,10 +6,10 @@
 // flags (a disabled view takes no pointer input) and a one-time teardown.
 #include <string>
 
-#include "shell/qrm/myTools/pools/Class.h"
 #include "rt/core/Value.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
+#include "shell/qrm/myTools/pools/Class.h"
 
 namespace shell::qrm::myTools::ui {
 

@@ -8,8 +8,8 @@ void MyMaths::remove(rt::DisplayObject* o) {
   if (o && o->parent()) o->parent()->removeChild(o);
 }
 
-std::vector<rt::DisplayObject*> MyMaths::buildList(const rt::DisplayObjectContainer* c,
-                                                   const std::string& name, int start, int end) {
+std::vector<rt::DisplayObject*> MyMaths::buildList(const rt::DisplayObjectContainer* c, const std::string& name,
+                                                   int start, int end) {
   std::vector<rt::DisplayObject*> out;
   if (!c) return out;
   for (long long i = start; i <= end; ++i) {
@@ -25,8 +25,8 @@ bool MyMaths::probability(double n) {
   return u * 100 < n;
 }
 
-void MyMaths::autoFixSize(rt::DisplayObject* content, double screenWidth, double screenHeight,
-                          double uiWidth, double uiHeight, double x0, double y0, bool pullUp) {
+void MyMaths::autoFixSize(rt::DisplayObject* content, double screenWidth, double screenHeight, double uiWidth,
+                          double uiHeight, double x0, double y0, bool pullUp) {
   if (!content || uiWidth <= 0 || uiHeight <= 0) return;
   double sx = screenWidth / uiWidth, sy = screenHeight / uiHeight;
   if (!pullUp) sx = sy = std::min(sx, sy);  // uniform; the shell never asks for it

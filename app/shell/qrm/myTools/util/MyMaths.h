@@ -33,14 +33,12 @@ class MyMaths {
 
   // The parts name+start, name+start+1, ... up to the first missing one or end.
   static std::vector<rt::DisplayObject*> buildList(const rt::DisplayObjectContainer* c,
-                                                   const std::string& name = "item", int start = 1,
-                                                   int end = INT_MAX);
+                                                   const std::string& name = "item", int start = 1, int end = INT_MAX);
   // True with a chance of n percent.
   static bool probability(double n = 0);
   // With pullUp (the shell's only use): stretched per axis, placed at (x0, y0).
-  static void autoFixSize(rt::DisplayObject* content, double screenWidth, double screenHeight,
-                          double uiWidth, double uiHeight, double x0 = 0, double y0 = 0,
-                          bool pullUp = true);
+  static void autoFixSize(rt::DisplayObject* content, double screenWidth, double screenHeight, double uiWidth,
+                          double uiHeight, double x0 = 0, double y0 = 0, bool pullUp = true);
 };
 
 }  // namespace shell::qrm::myTools::util

@@ -1,7 +1,7 @@
 #include "shell/com/display/ui/box/BoxBase.h"
 
-#include "shell/com/manager/BoxManager.h"
 #include "rt/events/MouseEvent.h"
+#include "shell/com/manager/BoxManager.h"
 
 namespace shell::com::display::ui::box {
 

@@ -2,6 +2,10 @@
 
 #include "framework/manager/GameBoxManager.h"
 #include "leaderboard/rankUI/RankManager.h"
+#include "rt/core/Scope.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Stage.h"
+#include "rt/time/Runtime.h"
 #include "shell/com/GameConst.h"
 #include "shell/com/display/effect/EffectTips.h"
 #include "shell/com/event/vo/ShowEffectEventVO.h"
@@ -14,10 +18,6 @@
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/debug/DebugText.h"
 #include "shell/qrm/myTools/ui/DrawShape.h"
-#include "rt/display/BitmapData.h"
-#include "rt/core/Scope.h"
-#include "rt/display/Stage.h"
-#include "rt/time/Runtime.h"
 
 namespace shell::com::display::ui::game {
 
@@ -25,8 +25,8 @@ using kva::KvaGameEvent;
 using mobileTool::vo::AppVO;
 
 namespace {
-const std::string* const TYPES[] = {&KvaGameEvent::EXIT_GAME, &KvaGameEvent::READ_DATA,
-                                    &KvaGameEvent::SAVE_DATA, &KvaGameEvent::SHOW_TIPS,
+const std::string* const TYPES[] = {&KvaGameEvent::EXIT_GAME,         &KvaGameEvent::READ_DATA,
+                                    &KvaGameEvent::SAVE_DATA,         &KvaGameEvent::SHOW_TIPS,
                                     &KvaGameEvent::SHOW_SHARE_BUTTON, &KvaGameEvent::HIDE_SHARE_BUTTON};
 }  // namespace
 
@@ -96,13 +96,13 @@ void UIGame::onEvent(KvaGameEvent& e) {
   } else if (t == KvaGameEvent::SAVE_DATA) {
     rt::Value text = e.data[0], cb = e.data[1];
     manager::SaveLoadGameManager::I().save(g.curGameType, g.curGameID, text.isString() ? text.str() : text.toText(),
-                                          [cb] {
-                                            if (cb.isCallback()) cb.call();
-                                          });
+                                           [cb] {
+                                             if (cb.isCallback()) cb.call();
+                                           });
   } else if (t == KvaGameEvent::SHOW_TIPS) {
     dispatch(event::MyEvent::SHOW_EFFECT,
-             rt::make<event::vo::ShowEffectEventVO>(&qrm::myTools::pools::Class::of<effect::EffectTips>(), AppVO::CENTER_POINT(), false,
-                                                     nullptr, 3, e.data.toText()));
+             rt::make<event::vo::ShowEffectEventVO>(&qrm::myTools::pools::Class::of<effect::EffectTips>(),
+                                                    AppVO::CENTER_POINT(), false, nullptr, 3, e.data.toText()));
   } else if (t == KvaGameEvent::SHOW_SHARE_BUTTON) {
     onShowShare(e.data.isNumber() ? static_cast<int>(e.data.toInt()) : -1);
   } else if (t == KvaGameEvent::HIDE_SHARE_BUTTON) {

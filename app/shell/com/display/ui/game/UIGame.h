@@ -4,12 +4,12 @@
 // overlay at the game's result and ends the game when the child leaves it.
 #include "kva/IKvaGame.h"
 #include "kva/KvaGameEvent.h"
-#include "shell/com/display/ui/UISubLevel.h"
-#include "shell/com/display/ui/game/GameFit.h"
-#include "shell/com/display/ui/game/UIShare.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/time/TimerQueue.h"
+#include "shell/com/display/ui/UISubLevel.h"
+#include "shell/com/display/ui/game/GameFit.h"
+#include "shell/com/display/ui/game/UIShare.h"
 
 namespace shell::com::display::ui::game {
 

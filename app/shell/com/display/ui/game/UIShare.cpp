@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "rt/events/MouseEvent.h"
+#include "rt/time/TimerQueue.h"
 #include "shell/com/manager/ShareManager.h"
 #include "shell/com/vo/GameVO.h"
 #include "shell/mobileTool/vo/AppVO.h"
 #include "shell/qrm/myTools/pools/ObjectPool.h"
 #include "shell/qrm/myTools/tool/SoundController.h"
-#include "rt/events/MouseEvent.h"
-#include "rt/time/TimerQueue.h"
 
 namespace shell::com::display::ui::game {
 

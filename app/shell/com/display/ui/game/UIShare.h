@@ -4,12 +4,12 @@
 // to the corner so that it leaves the games' results in sight. After a share,
 // a tip on the card says which folder the picture went to, or that it could
 // not be saved. Pooled: one object serves every finished game in turn.
-#include "shell/com/display/ui/UIBase.h"
-#include "shell/qrm/myTools/ui/TouchScreenButton.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/TextField.h"
 #include "rt/time/TimerQueue.h"
+#include "shell/com/display/ui/UIBase.h"
+#include "shell/qrm/myTools/ui/TouchScreenButton.h"
 
 namespace shell::com::display::ui::game {
 

@@ -1,11 +1,11 @@
 #include "shell/com/display/ui/box/setting/BoxSetting.h"
 
-#include "shell/com/manager/AdvertisementManager.h"
-#include "shell/com/manager/DataEyeManager.h"
-#include "shell/com/vo/GameVO.h"
 #include "leaderboard/rankUI/RankManager.h"
 #include "promotion/spread/SpreadManager.h"
 #include "rt/events/MouseEvent.h"
+#include "shell/com/manager/AdvertisementManager.h"
+#include "shell/com/manager/DataEyeManager.h"
+#include "shell/com/vo/GameVO.h"
 
 namespace shell::com::display::ui::box::setting {
 

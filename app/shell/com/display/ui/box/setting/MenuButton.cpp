@@ -2,8 +2,7 @@
 
 namespace shell::com::display::ui::box::setting {
 
-MenuButton::MenuButton(rt::Ref<rt::DisplayObject> skin, bool replace)
-    : TouchScreenButton(std::move(skin), replace) {}
+MenuButton::MenuButton(rt::Ref<rt::DisplayObject> skin, bool replace) : TouchScreenButton(std::move(skin), replace) {}
 
 void MenuButton::setEnabled(bool v) {
   TouchScreenButton::setEnabled(v);
