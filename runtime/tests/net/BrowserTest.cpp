@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -6,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "rt/net/Browser.h"
 
@@ -41,16 +43,37 @@ TEST(Browser, OnlyHttpAndHttpsReachTheLauncher) {
   setBrowserLauncher(nullptr);
 }
 
+// What the first writer of the fifo at path writes until it closes it; ""
+// when none came within limit.
+std::string readFifo(const std::string& path, std::chrono::seconds limit) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);  // no writer yet: must not block
+  if (fd < 0) return "";
+  const auto end = std::chrono::steady_clock::now() + limit;
+  std::string got;
+  char buf[512];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{fd, POLLIN, 0};
+    // Until a writer has come, the fifo reports nothing: poll waits for it.
+    if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) break;
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;  // the writer closed it
+    got.append(buf, std::size_t(n));
+  }
+  ::close(fd);
+  return got;
+}
+
 // The real launcher, with a stand-in xdg-open first on PATH.
 TEST(Browser, RunsXdgOpenWithTheAddressAsOneArgument) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("kelvara-browser-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  fs::path out = dir / "argv.txt";
+  fs::path out = dir / "argv";
+  ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
   {
     std::ofstream s(dir / "xdg-open");
-    s << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string() << ".part' '"
-      << out.string() << "'\n";
+    s << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << "'\n";
   }
   fs::permissions(dir / "xdg-open", fs::perms::owner_all);
   std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -60,11 +83,7 @@ TEST(Browser, RunsXdgOpenWithTheAddressAsOneArgument) {
   EXPECT_FALSE(openInBrowser(url)) << "spaces are refused";
   const std::string safe = "https://example.com/a?x=1&y='2';$(id)";
   ASSERT_TRUE(openInBrowser(safe));
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(out) && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(out);
-  std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string got = readFifo(out.string(), std::chrono::seconds(60));
   EXPECT_EQ(got, "1|" + safe) << "no shell between us and xdg-open";
 
   ::setenv("PATH", dir.string().c_str(), 1);

@@ -3,9 +3,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <future>
+#include <memory>
 #include <utility>
 
 #include "TestServer.h"
@@ -114,10 +114,15 @@ TEST_F(Http_, ErrorsAreSignalled) {
 }
 
 TEST_F(Http_, CancelledExchangeNeverCallsBack) {
-  std::atomic<bool> answered{false};
-  server_.route("/slow", [&](const TestRequest&) {
-    server_.nap(300);
-    answered = true;
+  // The server holds the slow reply until the exchange is cancelled (or the
+  // test has ended: a promise let go releases it too), then tells that it
+  // answered; both shared, so a late server thread touches nothing of ours.
+  std::promise<void> cancelled;
+  auto answer = std::make_shared<std::promise<void>>();
+  std::future<void> serverAnswered = answer->get_future();
+  server_.route("/slow", [held = cancelled.get_future().share(), answer](const TestRequest&) {
+    held.wait_for(std::chrono::seconds(60));
+    answer->set_value();
     return TestServer::reply(200, "late");
   });
   server_.route("/quick", [](const TestRequest&) { return TestServer::reply(200, "quick"); });
@@ -131,14 +136,15 @@ TEST_F(Http_, CancelledExchangeNeverCallsBack) {
   runtime_.stepFrame();
   Http::cancel(slow);
   Http::cancel(slow);  // twice is harmless
+  cancelled.set_value();
   ASSERT_TRUE(pump([&] { return !quick.empty(); }));
   EXPECT_EQ(quick, "quick");
-  // Frames go on past the moment the server answers the slow one.
-  while (!answered && std::chrono::steady_clock::now() < safety)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Frames go on past the moment the server answers the slow one, each once
+  // whatever is still in flight has ended.
+  bool answered = serverAnswered.wait_until(safety) == std::future_status::ready;
   ASSERT_TRUE(answered);
   for (int i = 0; i < 5; ++i) {
-    Http::awaitReplies(100);
+    Http::awaitReplies(60000);
     runtime_.stepFrame();
   }
   EXPECT_FALSE(cancelledCalled);
