@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +113,26 @@ inline Memory measure(benchmark::State& state, const std::string& program, const
     state.counters["sounds_end_mb"] = worst.soundsEndMb;
   }
   return worst;
+}
+
+// The program's main: the benchmark name, whose iterations are a few whole
+// runs of program with env added (each some seconds, several times that under
+// the sanitizers), the worst one counting; then summary(worst) when a run was
+// measured.
+template <class Summary>
+int benchmarkMain(int argc, char** argv, const char* name, const std::string& program,
+                  const std::vector<std::string>& env, bool sounds, Summary summary) {
+  Memory worst;
+  benchmark::RegisterBenchmark(name, [&](benchmark::State& state) { worst = measure(state, program, env, sounds); })
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (worst.peakMb > 0) summary(worst);
+  return 0;
 }
 
 }  // namespace allgamesrun

@@ -7,35 +7,19 @@
 // (rasters_peak_mb, rasters_end_mb) and the sounds held, decoded or streamed
 // (sounds_peak_mb the most at once, sounds_end_mb after the last game).
 // Goals: peak at most 150 MB, growth at most 15 MB, the map at most 100 MB.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 #include "AllGamesRun.h"
 
-namespace {
-
-constexpr double PEAK_GOAL_MB = 150, GROWTH_GOAL_MB = 15, MAP_GOAL_MB = 100;
-allgamesrun::Memory worst;
-
-void BM_WindowAllGamesRun(benchmark::State& state) {
-  worst = allgamesrun::measure(state, ALLGAMES_TESTS,
-                               {"KELVARA_ALLGAMES_WINDOW=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, true);
-}
-
-}  // namespace
-
-BENCHMARK(BM_WindowAllGamesRun)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (worst.peakMb > 0)
-    std::printf(
-        "run of every game through the window host: peak %.1f MB (goal: at most %.0f MB), growth %.1f MB "
-        "(at most %.0f MB), map %.1f MB (at most %.0f MB)\n",
-        worst.peakMb, PEAK_GOAL_MB, worst.growthMb, GROWTH_GOAL_MB, worst.mapMb, MAP_GOAL_MB);
-  return 0;
+  constexpr double PEAK_GOAL_MB = 150, GROWTH_GOAL_MB = 15, MAP_GOAL_MB = 100;
+  return allgamesrun::benchmarkMain(
+      argc, argv, "BM_WindowAllGamesRun", ALLGAMES_TESTS,
+      {"KELVARA_ALLGAMES_WINDOW=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, true,
+      [](const allgamesrun::Memory& worst) {
+        std::printf(
+            "run of every game through the window host: peak %.1f MB (goal: at most %.0f MB), growth %.1f MB "
+            "(at most %.0f MB), map %.1f MB (at most %.0f MB)\n",
+            worst.peakMb, PEAK_GOAL_MB, worst.growthMb, GROWTH_GOAL_MB, worst.mapMb, MAP_GOAL_MB);
+      });
 }
