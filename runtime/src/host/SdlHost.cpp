@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "SdlKeeps.h"
 #include "SdlPresenter.h"
@@ -12,7 +11,6 @@
 #include "rt/events/MouseEvent.h"
 #include "rt/host/HeadlessHost.h"
 #include "rt/host/KeyMap.h"
-#include "rt/host/Letterbox.h"
 #include "rt/host/MemoryRelease.h"
 #include "rt/native/Native.h"
 #include "rt/render/CairoRenderer.h"

@@ -15,8 +15,6 @@
 
 namespace rt::host {
 
-class Letterbox;
-
 class SdlPresenter {
  public:
   SdlPresenter() = default;
@@ -26,7 +24,6 @@ class SdlPresenter {
 
   // Opens the window (resizable) and the way to show it: "" or why not.
   std::string open(const std::string& title, int width, int height);
-  SDL_Window* window() const { return window_; }
   // "texture" (an SDL renderer) or "surface" (the window's surface).
   const char* way() const { return renderer_ ? "texture" : "surface"; }
 

@@ -212,13 +212,6 @@ void Http::cancelAll() {
 
 std::size_t Http::active() { return state().transfers.size(); }
 
-void Http::waitForActivity(int maxMs) {
-  State& s = state();
-  if (s.transfers.empty()) return;
-  int fds = 0;
-  curl_multi_poll(s.multi, nullptr, 0, maxMs, &fds);
-}
-
 bool Http::awaitReplies(int maxMs) {
   State& s = state();
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs > 0 ? maxMs : 0);

@@ -62,9 +62,6 @@ class Http {
   static void cancelAll();
   static std::size_t active();
 
-  // Blocks up to maxMs until a socket of an active transfer is ready; for
-  // tests and the headless host, which run frames faster than the network.
-  static void waitForActivity(int maxMs);
   // Moves the active transfers on, blocking up to maxMs until every one of
   // them has ended on the wire (their callbacks still run on the next frame);
   // true when none is left running. For the headless host and tests, whose
