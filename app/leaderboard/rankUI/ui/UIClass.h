@@ -4,7 +4,6 @@
 // pool, else a new one, built with the skin when one is given and the class
 // takes one, otherwise with no argument.
 #include <type_traits>
-#include <typeindex>
 
 #include "leaderboard/rankUI/ui/UIBase.h"
 #include "leaderboard/rankUI/utils/poor/ObjectPool.h"
@@ -19,7 +18,6 @@ class UIClass {
   static UIClass of() {
     static_assert(std::is_base_of_v<UIBase, T>, "a skin-wrapper view");
     UIClass c;
-    c.type_ = std::type_index(typeid(T));
     c.get_ = [](const Skin* skin) -> rt::Ref<UIBase> {
       using Pool = utils::poor::ObjectPool;
       if constexpr (std::is_constructible_v<T, const Skin&>) {
@@ -33,14 +31,11 @@ class UIClass {
 
   // None: no class set.
   explicit operator bool() const { return get_ != nullptr; }
-  bool operator==(const UIClass& o) const { return type_ == o.type_; }
-  std::type_index type() const { return type_; }
   // Null when no class is set.
   rt::Ref<UIBase> getObject(const Skin* skin = nullptr) const { return get_ ? get_(skin) : rt::Ref<UIBase>(); }
 
  private:
   rt::Ref<UIBase> (*get_)(const Skin*) = nullptr;
-  std::type_index type_ = std::type_index(typeid(void));
 };
 
 }  // namespace leaderboard::rankUI::ui

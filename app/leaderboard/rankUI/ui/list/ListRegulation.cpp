@@ -68,7 +68,6 @@ void ListRegulation::updatePage(unsigned) { content->dispatchEvent(rt::make<rt::
 
 void ListRegulation::reset() {
   stopGlide();
-  glideDue_ = false;
   removeSlider();
   // Last first, so that a rebuild takes each wrapper back for the same index.
   for (auto it = itemList.rbegin(); it != itemList.rend(); ++it) (*it)->dispose();
@@ -121,7 +120,6 @@ void ListRegulation::initItem() {
 
 void ListRegulation::onPress() {
   stopGlide();
-  if (autoPlaceMiddle) glideDue_ = true;
   pressed_ = true;
   pressX_ = content->mouseX();
   pressY_ = content->mouseY();
@@ -170,7 +168,7 @@ void ListRegulation::onRelease() {
   }
   double v = measure();
   if (v != 0) speed_ = std::round(v * 20 * 1000) / 1000 * 4;
-  else if (glideDue_) startGlide();
+  else if (autoPlaceMiddle) startGlide();
   arm();
 }
 
@@ -202,7 +200,7 @@ void ListRegulation::step() {
     speed_ *= frictionIndex;
     if (std::fabs(speed_) < (autoPlaceMiddle ? 1 : 0.05)) {
       speed_ = 0;
-      if (glideDue_) startGlide();
+      if (autoPlaceMiddle) startGlide();
     }
   }
   fixPosition(false);
@@ -345,9 +343,10 @@ void ListRegulation::removeSlider() {
   s->dispose();  // off the display and back to its own class's pool
 }
 
-// To the nearest whole-item position within the bounds, at GLIDE_SPEED.
+// To the nearest whole-item position within the bounds, at GLIDE_SPEED. With
+// autoPlaceMiddle every press makes a glide due: the release starts it when
+// there is no throw, else the throw's end does (a throw only follows a press).
 void ListRegulation::startGlide() {
-  glideDue_ = false;
   stopGlide();
   if (itemDistance == 0) return;
   double p = position();

@@ -127,7 +127,6 @@ class ListRegulation : public UIBase {
   bool sliderFresh_ = false;              // set up, its first frame not yet run
   double sliderAt_ = 0, sliderLast_ = 0;  // its centre along the axis, now and at its last frame
   rt::Ref<rt::tween::Tween> glide_;
-  bool glideDue_ = false;
 };
 
 }  // namespace leaderboard::rankUI::ui::list
