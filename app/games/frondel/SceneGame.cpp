@@ -128,7 +128,6 @@ void SceneGame::showQuestion() {
 
 // A question starts: new numbers on the copy, input open, the clock running.
 void SceneGame::showSubQuestion() {
-  delay = 0;
   GameManager::I()->startSound("frd.s_level");
   wordBox->showQuestion();
   map->createNumbers(wordBox->queVO.answerList);
@@ -173,7 +172,6 @@ void SceneGame::changeScore(int v) {
 }
 
 void SceneGame::levelDone() {
-  delay = 0;
   GameManager::I()->startSound("frd.s_pass_level");
   GameController::I()->showEffect(framework::utils::classOf<EffectPass>(), std::nullopt, rt::Value(), 2,
                                   guard(this, [this] { afterPass(); }));
@@ -203,7 +201,6 @@ void SceneGame::onTimeOver(rt::Event&) {
 }
 
 void SceneGame::end() {
-  delay = 0;
   GameManager::I()->stopSound("frd.s_bg");
   if (GameSingleton::I()->win) {
     GameManager::I()->startBoxSound("win");

@@ -70,7 +70,6 @@ void SceneGame::startPlay() {
 }
 
 void SceneGame::askQuestion() {
-  delay = 0;
   queVO = GameSingleton::I()->queCreator->getQuestion();
   GameController::I()->showEffect(framework::utils::classOf<EffectQue>());
   if (queVO) SoundPlayer::I()->play(queVO->englishSoundUrl);

@@ -136,10 +136,7 @@ void SceneGame::onTimeOver(rt::Event&) {
 }
 
 // Shows the end scene, which ends this one: nothing of it is used after.
-void SceneGame::end() {
-  delay = 0;
-  GameController::I()->showScene<SceneEnd>();
-}
+void SceneGame::end() { GameController::I()->showScene<SceneEnd>(); }
 
 void SceneGame::pauseGame() {
   timer->stopTimer();

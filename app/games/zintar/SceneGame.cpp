@@ -150,7 +150,6 @@ void SceneGame::onTimeOver(rt::Event&) {
 }
 
 void SceneGame::end() {
-  delay = 0;
   GameManager::I()->stopSound("znt.s_bg");
   GameSingleton::I()->win = true;
   GameController::I()->showBox<BoxEnd>();

@@ -6,20 +6,13 @@
 // second launch; the score label beside the answer mark; and pictures for a look.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include "Play.h"
 #include "Win.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/EffectRight.h"
-#include "framework/display/effect/EffectWrong.h"
 #include "framework/display/effect/FlyScore.h"
-#include "framework/manager/EffectManager.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxHelp.h"
 #include "games/frondel/BoxLose.h"
@@ -28,6 +21,7 @@
 #include "games/frondel/SceneCover.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
+#include "testkit/FlyingLabels.h"
 #include "testkit/Overlap.h"
 #include "testkit/Picture.h"
 #include "testkit/ScoreLabels.h"
@@ -195,15 +189,6 @@ TEST_F(AppTest, TheLensStaysUnderTheFingerAndTheTimerReadsWhereverTheLensIs) {
   EXPECT_NEAR(onStage().y, at.y, 1e-6);
 }
 
-// The flying score in the play scene, or null.
-framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
-  for (auto& child : s->content->children())
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
-            framework::display::ui::UIGameBase::selfOf(child.get())))
-      return f;
-  return nullptr;
-}
-
 // Every answer's score label rises from the lens while the answer's mark shows
 // at the frame's centre. Wherever the lens reads (on the centre, just below it
 // where the label rises towards the mark, beside it, far off), the label's box
@@ -240,8 +225,9 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
     const int score = GameSingleton::I()->gameScore;
     p.pressOk(s);
     ASSERT_NE(GameSingleton::I()->gameScore == score, c.right) << "the number under the lens was read";
-    auto* label = scoreLabel(s);
-    ASSERT_NE(label, nullptr);
+    std::vector<framework::display::effect::FlyScore*> labels = testkit::scoreLabels(*s->content);
+    ASSERT_FALSE(labels.empty());
+    auto* label = labels.front();
     ASSERT_NE(testkit::answerMark(), nullptr);
     EXPECT_EQ(label->sign->currentFrame(), c.right ? 1 : 2);
     const rt::Point lensOnStage = s->content->localToGlobal(lens);
@@ -251,28 +237,13 @@ TEST_F(AppTest, TheScoreLabelIsReadableAndClearOfTheAnswerMark) {
       EXPECT_NEAR(from.y, lensOnStage.y, 1e-6);
     }
     EXPECT_LE(std::hypot(from.x - lensOnStage.x, from.y - lensOnStage.y), 200) << "beside the lens";
-    const std::int64_t start = host->runtime().now();
-    int looked = 0;
-    for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
-      rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-      rt::Rectangle m =
-          testkit::answerMark() ? testkit::shownBox(host->stage(), *testkit::answerMark()->content) : rt::Rectangle{};
-      EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
-                                    << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x "
-                                    << m.height;
-      if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
-        ++looked;
-        EXPECT_GE(testkit::digitContrast(*host, *label), 3.0) << "at " << ms << " ms";
-        if (c.lens.x == 0 && c.lens.y == 0 && !c.right && looked == 1) {
-          ASSERT_TRUE(host->screenshot(std::string(FRONDEL_OUT) + "/frondel_minus_at_centre.png"));
-        }
+    testkit::expectReadableBesideTheMark(*host, *label, testkit::answerMark, [&](int looked) {
+      if (c.lens.x == 0 && c.lens.y == 0 && !c.right && looked == 1) {
+        ASSERT_TRUE(host->screenshot(std::string(FRONDEL_OUT) + "/frondel_minus_at_centre.png"));
       }
-      host->stepFrame();
-    }
-    EXPECT_EQ(looked, 2);
-    EXPECT_EQ(testkit::answerMark(), nullptr) << "the mark has gone";
+    });
     host->advance(1600);  // the label's flight is over
-    EXPECT_EQ(scoreLabel(s), nullptr);
+    EXPECT_TRUE(testkit::scoreLabels(*s->content).empty());
   }
 }
 

@@ -9,7 +9,6 @@
 #include "FrondelTest.h"
 #include "Play.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/FlyScore.h"
 #include "games/frondel/BoxDifficult.h"
 #include "games/frondel/BoxHelp.h"
 #include "games/frondel/BoxLose.h"
@@ -18,6 +17,7 @@
 #include "games/frondel/LensMath.h"
 #include "games/frondel/SceneCover.h"
 #include "rt/host/ScriptRunner.h"
+#include "testkit/FlyingLabels.h"
 
 namespace frdtest {
 
@@ -96,11 +96,8 @@ class PlayTest : public FrondelTest {
   }
   // The newest fly-up label's value in the scene, or 0.
   int lastFlyUp() {
-    for (int i = play()->content->numChildren() - 1; i >= 0; --i)
-      if (auto* f =
-              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-        return static_cast<int>(f->data().toInt());
-    return 0;
+    auto labels = testkit::scoreLabels(*play()->content);
+    return labels.empty() ? 0 : static_cast<int>(labels.back()->data().toInt());
   }
   // A scene point inside the frame at least `clear` picture units from every number.
   rt::Point emptySpot(SceneGame* s, double clear = 80) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/display/effect/FlyScore.h"
 #include "framework/manager/SceneManager.h"
 #include "games/glenquist/GameSingleton.h"
 #include "games/glenquist/SceneGame.h"
+#include "testkit/FlyingLabels.h"
 
 namespace glqtest {
 
@@ -39,10 +39,7 @@ inline CardCn* wrongCard(const SceneGame* s) {
 // The values of the score labels flying up in the scene, oldest first.
 inline std::vector<int> flyingLabels(const SceneGame* s) {
   std::vector<int> out;
-  for (int i = 0; i < s->content->numChildren(); ++i)
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
-            framework::display::ui::UIGameBase::selfOf(s->content->getChildAt(i))))
-      out.push_back(static_cast<int>(f->data().toInt()));
+  for (auto* f : testkit::scoreLabels(*s->content)) out.push_back(static_cast<int>(f->data().toInt()));
   return out;
 }
 

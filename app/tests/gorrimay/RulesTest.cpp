@@ -8,11 +8,11 @@
 #include "GorrimayTest.h"
 #include "Play.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/FlyScore.h"
 #include "games/gorrimay/Drop.h"
 #include "games/gorrimay/Kva_gorrimay.h"
 #include "games/gorrimay/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
+#include "testkit/FlyingLabels.h"
 
 namespace grmtest {
 
@@ -65,12 +65,9 @@ class RulesTest : public GorrimayTest {
   }
   // The change shown by the newest score flight in the scene, if one is rising.
   std::optional<int> lastFlight() {
-    std::optional<int> v;
-    auto* c = playScene()->content.get();
-    for (int i = 0; i < c->numChildren(); ++i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(c->getChildAt(i))))
-        v = static_cast<int>(f->data().toInt());
-    return v;
+    auto labels = testkit::scoreLabels(*playScene()->content);
+    if (labels.empty()) return std::nullopt;
+    return static_cast<int>(labels.back()->data().toInt());
   }
 };
 
@@ -168,17 +165,11 @@ TEST_F(RulesTest, EachDropScoresAndSoundsAsItLands) {
     ASSERT_NE(w, nullptr);
     Pig* p = *r.onto ? pigOf(r.onto) : nullptr;
     rt::Point to = p ? p->position() : rt::Point{512, 480};
-    int flights = 0;
-    for (int i = 0; i < s->content->numChildren(); ++i)
-      flights += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) !=
-                 nullptr;
+    std::size_t flights = testkit::scoreLabels(*s->content).size();
     audio.clearLog();
     pl.drag(*w, to);
     EXPECT_EQ(GameSingleton::I()->gameScore, r.score);
-    int after = 0;
-    for (int i = 0; i < s->content->numChildren(); ++i)
-      after += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))) !=
-               nullptr;
+    std::size_t after = testkit::scoreLabels(*s->content).size();
     if (r.flight) {
       EXPECT_EQ(after, flights + 1);
       EXPECT_EQ(lastFlight(), r.flight);

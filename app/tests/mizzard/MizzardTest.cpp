@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "games/mizzard/Kva_mizzard.h"
 #include "games/mizzard/SceneCover.h"
+#include "testkit/FlyingLabels.h"
 
 namespace mzdtest {
 
@@ -36,10 +37,7 @@ void PlayFixture::toOpen() {
 std::vector<int> PlayFixture::flyLabels() {
   std::vector<int> out;
   if (!play()) return out;
-  for (int i = 0; i < play()->content->numChildren(); ++i)
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
-            framework::display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-      out.push_back(f->data().toInt());
+  for (auto* f : testkit::scoreLabels(*play()->content)) out.push_back(f->data().toInt());
   return out;
 }
 

@@ -5,7 +5,6 @@
 // or out-of-range slot; and pictures of every screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -13,7 +12,6 @@
 #include "Solve.h"
 #include "Win.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/EffectWrong.h"
 #include "framework/display/effect/FlyScore.h"
 #include "games/nubbick/BoxEnd.h"
 #include "games/nubbick/GameSingleton.h"
@@ -26,8 +24,7 @@
 #include "rt/codec/Json.h"
 #include "rt/host/TreeDump.h"
 #include "testkit/AppFixture.h"
-#include "testkit/Overlap.h"
-#include "testkit/Picture.h"
+#include "testkit/FlyingLabels.h"
 #include "testkit/ScoreLabels.h"
 
 namespace nbktest {
@@ -224,15 +221,6 @@ TEST_F(AppTest, ABrokenOrOutOfRangeSlotOpensWhatItCan) {
   }
 }
 
-// The shown label of the score change in the play scene, or null.
-framework::display::effect::FlyScore* scoreLabel(SceneGame* s) {
-  for (auto& child : s->content->children())
-    if (auto* f = dynamic_cast<framework::display::effect::FlyScore*>(
-            framework::display::ui::UIGameBase::selfOf(child.get())))
-      return f;
-  return nullptr;
-}
-
 // A wrong answer: "−300" rises from the stage's centre, its box apart from the
 // wrong-answer mark's as long as the mark shows, and its digits stand out
 // from what lies behind them at 300 and 700 ms (by 3 to 1 at least).
@@ -243,8 +231,9 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   ASSERT_TRUE(waitFor([this] { return boardOpen(); }));
   ASSERT_NO_FATAL_FAILURE(openQuestion());
   answer(false);
-  auto* label = scoreLabel(play());
-  ASSERT_NE(label, nullptr);
+  std::vector<framework::display::effect::FlyScore*> labels = testkit::scoreLabels(*play()->content);
+  ASSERT_FALSE(labels.empty());
+  auto* label = labels.front();
   ASSERT_NE(testkit::wrongMark(), nullptr);
   std::vector<int> digits;
   for (auto& d : label->score->digits()) digits.push_back(d->currentFrame());
@@ -255,26 +244,10 @@ TEST_F(AppTest, TheMinus300IsReadableAndClearOfTheWrongMark) {
   rt::Rectangle choice = play()->queBox->chosen()->content->getBounds(&host->stage());
   rt::Point mark = testkit::wrongMark()->content->localToGlobal({0, 0});
   EXPECT_TRUE(choice.contains(mark.x, mark.y)) << mark.x << ", " << mark.y;
-  const std::int64_t start = host->runtime().now();
-  int looked = 0;
-  for (std::int64_t ms = 0; ms <= 1000; ms = host->runtime().now() - start) {
-    rt::Rectangle l = testkit::shownBox(host->stage(), *label->content);
-    rt::Rectangle m =
-        testkit::wrongMark() ? testkit::shownBox(host->stage(), *testkit::wrongMark()->content) : rt::Rectangle{};
-    EXPECT_FALSE(l.intersects(m)) << "at " << ms << " ms: label (" << l.x << ", " << l.y << ") " << l.width << " x "
-                                  << l.height << ", mark (" << m.x << ", " << m.y << ") " << m.width << " x "
-                                  << m.height;
-    if ((ms >= 300 && looked == 0) || (ms >= 700 && looked == 1)) {
-      ++looked;
-      const double contrast = testkit::digitContrast(*host, *label);
-      EXPECT_GE(contrast, 3.0) << "at " << ms << " ms";
-      ASSERT_TRUE(host->screenshot(std::string(NUBBICK_OUT) + "/nubbick_minus" +
-                                   std::to_string(looked == 1 ? 300 : 700) + ".png"));
-    }
-    host->stepFrame();
-  }
-  EXPECT_EQ(looked, 2);
-  EXPECT_EQ(testkit::wrongMark(), nullptr) << "the mark has gone";
+  testkit::expectReadableBesideTheMark(*host, *label, testkit::wrongMark, [this](int looked) {
+    ASSERT_TRUE(host->screenshot(std::string(NUBBICK_OUT) + "/nubbick_minus" + std::to_string(looked == 1 ? 300 : 700) +
+                                 ".png"));
+  });
 }
 
 // Pictures for a look by eye: the cover, the help, the level choice, the play at

@@ -11,6 +11,7 @@
 #include "games/nubbick/Kva_nubbick.h"
 #include "games/nubbick/SceneCover.h"
 #include "games/nubbick/SceneLevel.h"
+#include "testkit/FlyingLabels.h"
 
 namespace nbktest {
 namespace {
@@ -150,9 +151,7 @@ TEST_F(PlayTest, ABottomRowTapAsksAndOnlyARightAnswerClears) {
   EXPECT_EQ(score(), 0);
   EXPECT_EQ(count("sound_b_wrong"), 2);
   int flying = 0;
-  for (int i = 0; i < s->content->numChildren(); ++i)
-    if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(s->content->getChildAt(i))))
-      flying += f->data().toInt() == -300;
+  for (auto* f : testkit::scoreLabels(*s->content)) flying += f->data().toInt() == -300;
   EXPECT_EQ(flying, 2);
   EXPECT_EQ(s->queBox->queVO.question, question) << "the same question stays open";
   EXPECT_TRUE(s->queBox->visible());

@@ -6,7 +6,6 @@
 #include "Play.h"
 #include "QuillopTest.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/FlyScore.h"
 #include "games/quillop/GameSingleton.h"
 #include "games/quillop/Kva_quillop.h"
 #include "games/quillop/box/BoxHelp.h"
@@ -17,6 +16,7 @@
 #include "games/quillop/utils/Chars.h"
 #include "games/quillop/utils/MapUtil.h"
 #include "games/quillop/vo/MapData.h"
+#include "testkit/FlyingLabels.h"
 
 namespace qlptest {
 namespace {
@@ -69,10 +69,7 @@ class PlayTest : public QuillopTest {
   // The score flights now in the scene, by their values.
   std::vector<int> flights() {
     std::vector<int> out;
-    for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f =
-              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-        out.push_back(static_cast<int>(f->data().toInt()));
+    for (auto* f : testkit::scoreLabels(*play()->content)) out.push_back(static_cast<int>(f->data().toInt()));
     return out;
   }
   void toEnd() {

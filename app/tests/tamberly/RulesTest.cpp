@@ -16,6 +16,7 @@
 #include "games/wordkit/UnitReader.h"
 #include "rt/assets/Library.h"
 #include "rt/io/Files.h"
+#include "testkit/FlyingLabels.h"
 
 namespace tmbtest {
 
@@ -57,12 +58,8 @@ class RulesTest : public TamberlyTest {
   games::tamberly::SceneEnd* end() { return dynamic_cast<games::tamberly::SceneEnd*>(scene()); }
   // The newest fly-up score label on the scene.
   display::effect::FlyScore* lastFly() {
-    display::effect::FlyScore* out = nullptr;
-    for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f =
-              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-        out = f;
-    return out;
+    auto labels = testkit::scoreLabels(*play()->content);
+    return labels.empty() ? nullptr : labels.back();
   }
 };
 

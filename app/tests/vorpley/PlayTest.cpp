@@ -9,6 +9,7 @@
 #include "games/vorpley/SceneEnd.h"
 #include "games/wordkit/SoundPlayer.h"
 #include "rt/io/Files.h"
+#include "testkit/FlyingLabels.h"
 
 namespace vrptest {
 namespace {
@@ -49,10 +50,7 @@ class PlayTest : public VorpleyTest {
   // The score flights standing in the scene, newest last.
   std::vector<int> flights() {
     std::vector<int> out;
-    for (int i = 0; i < play()->content->numChildren(); ++i)
-      if (auto* f =
-              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-        out.push_back(static_cast<int>(f->data().toInt()));
+    for (auto* f : testkit::scoreLabels(*play()->content)) out.push_back(static_cast<int>(f->data().toInt()));
     return out;
   }
   // Fills every blank of the word on show by its letter, without the columns.

@@ -8,11 +8,11 @@
 #include "Play.h"
 #include "WobbinTest.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/FlyScore.h"
 #include "games/wobbin/BoxDifficult.h"
 #include "games/wobbin/Kva_wobbin.h"
 #include "games/wobbin/SceneCover.h"
 #include "games/wobbin/SceneEnd.h"
+#include "testkit/FlyingLabels.h"
 
 namespace wbntest {
 
@@ -108,11 +108,8 @@ class PlayTest : public WobbinTest {
   }
   // The value of the newest fly-up label in the scene.
   int lastFlyUp() {
-    rt::DisplayObjectContainer* labels = play()->containerFly();
-    for (int i = labels->numChildren() - 1; i >= 0; --i)
-      if (auto* f = dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(labels->getChildAt(i))))
-        return static_cast<int>(f->data().toInt());
-    return 0;
+    auto labels = testkit::scoreLabels(*play()->containerFly());
+    return labels.empty() ? 0 : static_cast<int>(labels.back()->data().toInt());
   }
   std::int64_t overAt = -1;
 };

@@ -5,11 +5,11 @@
 #include "Play.h"
 #include "ZintarTest.h"
 #include "framework/Framework.h"
-#include "framework/display/effect/FlyScore.h"
 #include "games/zintar/BoxEnd.h"
 #include "games/zintar/Kva_zintar.h"
 #include "games/zintar/SceneCover.h"
 #include "games/zintar/SceneDifficult.h"
+#include "testkit/FlyingLabels.h"
 
 namespace znttest {
 
@@ -82,20 +82,11 @@ class PlayTest : public ZintarTest {
     EXPECT_NE(dynamic_cast<games::zintar::SceneCover*>(scene()), nullptr);
     EXPECT_TRUE(s->isDestored());
   }
-  int flyUps() {
-    int n = 0;
-    for (int i = 0; i < play()->content->numChildren(); ++i)
-      n += dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))) !=
-           nullptr;
-    return n;
-  }
+  int flyUps() { return static_cast<int>(testkit::scoreLabels(*play()->content).size()); }
   // The value of the newest fly-up label in the scene.
   int lastFlyUp() {
-    for (int i = play()->content->numChildren() - 1; i >= 0; --i)
-      if (auto* f =
-              dynamic_cast<display::effect::FlyScore*>(display::ui::UIGameBase::selfOf(play()->content->getChildAt(i))))
-        return static_cast<int>(f->data().toInt());
-    return 0;
+    auto labels = testkit::scoreLabels(*play()->content);
+    return labels.empty() ? 0 : static_cast<int>(labels.back()->data().toInt());
   }
   // Calls fn once, just after the scene judged the next arriving shot.
   void afterNextHit(std::function<void()> fn) {
