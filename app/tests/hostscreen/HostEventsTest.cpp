@@ -1,6 +1,7 @@
 // The game host screen's answers to the game's requests: the share flow and
 // its delays, tips, the share file and text, the fit on each screen class,
 // and the launch itself.
+#include "FitCases.h"
 #include "HostApp.h"
 
 #include "kva/KvaGameEvent.h"
@@ -245,12 +246,6 @@ TEST_F(HostEvents, TheAdvertisementDelayIsOneDebugLine) {
   EXPECT_FALSE(rt::native::CallLog::linesStartingWith("ads.showInterstitial").empty()) << rt::native::CallLog::text();
 }
 
-struct FitCase {
-  int w, h;
-  bool letterbox;
-  double x, y, sx, sy, maskW, maskH;
-};
-
 class HostFit : public HostEvents, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(HostFit, TheGameIsFittedAndMasked) {
@@ -266,8 +261,8 @@ TEST_P(HostFit, TheGameIsFittedAndMasked) {
   EXPECT_NEAR(r->scaleY(), c.sy, 1e-9);
   rt::Rectangle m = game()->maskShape->getBounds(game());
   EXPECT_NEAR(m.x, c.x, 1e-6);
-  EXPECT_NEAR(m.width, c.maskW, 1e-6);
-  EXPECT_NEAR(m.height, c.maskH, 1e-6);
+  EXPECT_NEAR(m.width, c.width, 1e-6);
+  EXPECT_NEAR(m.height, c.height, 1e-6);
   rt::Rectangle bg = game()->gameBg->getBounds(game());
   EXPECT_NEAR(bg.width, c.w, 1e-6);
   EXPECT_NEAR(bg.height, c.h, 1e-6);
@@ -279,13 +274,7 @@ TEST_P(HostFit, TheGameIsFittedAndMasked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenClasses, HostFit,
-                         ::testing::Values(FitCase{1024, 768, true, 0, 0, 1, 1, 1024, 768},
-                                           FitCase{1024, 768, false, 0, 0, 1, 1, 1024, 768},
-                                           FitCase{960, 640, true, 160.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-                                           FitCase{960, 640, false, 0, 0, 0.9375, 5.0 / 6, 960, 640},
-                                           FitCase{1136, 640, true, 424.0 / 3, 0, 5.0 / 6, 5.0 / 6, 2560.0 / 3, 640},
-                                           FitCase{1136, 640, false, 0, 0, 1.109375, 5.0 / 6, 1136, 640}));
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, HostFit, ::testing::ValuesIn(FIT_CASES));
 
 TEST_F(HostEvents, AnIdWithoutAnEntryClassShowsTheTipAndTheMapStays) {
   startToMap();

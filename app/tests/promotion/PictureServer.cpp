@@ -8,9 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "rt/codec/Json.h"
 
 namespace promotest {
@@ -45,18 +42,20 @@ PictureServer::PictureServer() {
     if (n <= 0) break;
     line.append(buf, std::size_t(n));
   }
-  ::close(out[0]);
+  out_ = out[0];  // kept: it reaches its end when the server exits
   if (line.rfind("PORT ", 0) == 0) port_ = std::stoi(line.substr(5));
 }
 
 PictureServer::~PictureServer() {
   if (stdin_ >= 0) ::close(stdin_);  // the server ends when its input closes
+  // Its output reaches its end when it has exited (a minute at most, else it is stopped).
+  bool ended = out_ < 0;
+  char buf[64];
+  pollfd p{out_, POLLIN, 0};
+  while (!ended && ::poll(&p, 1, 60000) > 0) ended = ::read(out_, buf, sizeof buf) <= 0;
+  if (out_ >= 0) ::close(out_);
   if (pid_ <= 0) return;
-  for (int i = 0; i < 100; ++i) {
-    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ::kill(pid_, SIGTERM);
+  if (!ended) ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
 }
 

@@ -26,6 +26,7 @@ class PictureServer {
  private:
   pid_t pid_ = -1;
   int stdin_ = -1;
+  int out_ = -1;  // the server's output
   int port_ = 0;
 };
 

@@ -44,7 +44,7 @@ class MapAfterGame : public ShellGames, public ::testing::WithParamInterface<Scr
     rt::Stage& st = host->stage();
     for (auto& b : map()->buildings) {
       SCOPED_TRACE("building " + std::to_string(b->id));
-      rt::Rectangle house = shownBox(*b, st);
+      rt::Rectangle house = testkit::shownBox(st, *b);
       ASSERT_FALSE(house.isEmpty());
       for (const rt::Rectangle& ad : banners()) EXPECT_FALSE(house.intersects(ad)) << text(house);
       std::vector<rt::DisplayObject*> names = namesOf(*b);
@@ -52,7 +52,8 @@ class MapAfterGame : public ShellGames, public ::testing::WithParamInterface<Scr
       for (auto& other : map()->buildings) {
         if (other == b) continue;
         for (rt::DisplayObject* n : names)
-          EXPECT_FALSE(shownBox(*n, st).intersects(shownBox(*other, st))) << "under building " << other->id;
+          EXPECT_FALSE(testkit::shownBox(st, *n).intersects(testkit::shownBox(st, *other)))
+              << "under building " << other->id;
       }
     }
   }
@@ -64,12 +65,12 @@ class MapAfterGame : public ShellGames, public ::testing::WithParamInterface<Scr
     ASSERT_NE(b, nullptr);
     ASSERT_NE(m->robot, nullptr);
     EXPECT_EQ(m->robot->curIndex(), b->mapVO) << "on its building's cell";
-    rt::Rectangle figure = shownBox(*m->robot, st);
+    rt::Rectangle figure = testkit::shownBox(st, *m->robot);
     ASSERT_FALSE(figure.isEmpty());
     std::vector<Painted> all = painted(st, st);
     std::size_t last = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
-      if (within(all[i].object, m->robot.get())) last = i;
+      if (testkit::within(all[i].object, m->robot.get())) last = i;
     ASSERT_GT(last, 0u);
     for (std::size_t i = last + 1; i < all.size(); ++i)
       EXPECT_FALSE(all[i].box.intersects(figure))
@@ -77,7 +78,8 @@ class MapAfterGame : public ShellGames, public ::testing::WithParamInterface<Scr
     for (const rt::Rectangle& ad : banners()) EXPECT_FALSE(figure.intersects(ad)) << "banner over " << text(figure);
     for (auto& other : m->buildings)
       for (rt::DisplayObject* n : namesOf(*other))
-        EXPECT_FALSE(figure.intersects(shownBox(*n, st))) << "the figure over the name of building " << other->id;
+        EXPECT_FALSE(figure.intersects(testkit::shownBox(st, *n)))
+            << "the figure over the name of building " << other->id;
   }
 };
 

@@ -109,7 +109,8 @@ TEST_P(ResultOverlay, TheCardAndTheTipsLeaveTheResultInSight) {
     ASSERT_NE(ui.tips, nullptr) << "the upload's tip";
     EXPECT_FALSE(ui.tipText().empty());
     ASSERT_NO_FATAL_FAILURE(expectClear(*ui.tips->content, "the leaderboard's tip"));
-    EXPECT_FALSE(shownBox(*ui.tips->content, host->stage()).intersects(shownBox(*overlay, host->stage())));
+    EXPECT_FALSE(
+        testkit::shownBox(host->stage(), *ui.tips->content).intersects(testkit::shownBox(host->stage(), *overlay)));
   }
   ASSERT_TRUE(host->screenshot(outPath("result_c" + std::to_string(GetParam().id))));
 
