@@ -56,6 +56,10 @@ TEST_F(AppTest, FromBuilding9ToAWinTheShareOverlayAndBackToTheMap) {
   resultShareAndBack(score, true);
 }
 
+TEST_F(AppTest, TheCoversBackButtonReturnsToTheMapAndASecondLaunchStartsClean) {
+  leaveTheCoverTwice([this] { toCover(); });
+}
+
 TEST_F(AppTest, WrongCardsThenTimeRunsOutAndThePlayIsLost) {
   toPlay();
   answer(wrongCard(play()));

@@ -90,6 +90,10 @@ TEST_F(AppTest, FromBuilding5ToAllRightTheShareOverlayAndBackToTheMap) {
   resultShareAndBack(score);
 }
 
+TEST_F(AppTest, TheCoversBackButtonReturnsToTheMapAndASecondLaunchStartsClean) {
+  leaveTheCoverTwice([this] { toCover(); });
+}
+
 TEST_F(AppTest, WrongTapsFirstEndWithTheLowerScoreAndItsCounters) {
   toPlay();
   Player p = player();

@@ -53,6 +53,10 @@ TEST_F(AppTest, FromBuilding13EverySentenceRightToTheShareOverlayAndBackToTheMap
   resultShareAndBack(total);
 }
 
+TEST_F(AppTest, TheCoversBackButtonReturnsToTheMapAndASecondLaunchStartsClean) {
+  leaveTheCoverTwice([this] { toCover(); });
+}
+
 TEST_F(AppTest, AWrongOrderFirstForEverySentenceEndsWithALowerScore) {
   toPlay();
   Referee referee;

@@ -43,6 +43,10 @@ TEST_F(AppTest, FromBuilding12ToAWinTheShareOverlayAndBackToTheMap) {
   resultShareAndBack(score);
 }
 
+TEST_F(AppTest, TheCoversBackButtonReturnsToTheMapAndASecondLaunchStartsClean) {
+  leaveTheCoverTwice([this] { toCover(); });
+}
+
 TEST_F(AppTest, EveryShotMissesAndThePlayIsLost) {
   toPlay();
   Referee referee;

@@ -133,4 +133,14 @@ void AppFixture::leave() {
   }
 }
 
+void AppFixture::leaveTheCoverTwice(const std::function<void()>& toCover) {
+  for (int launch = 0; launch < 2; ++launch) {
+    ASSERT_NO_FATAL_FAILURE(toCover());
+    ASSERT_NO_FATAL_FAILURE(leave());
+    host->advance(1000);
+    tapName("adClose");  // the advertisement after leaving, when one shows
+    host->advance(200);
+  }
+}
+
 }  // namespace testkit

@@ -82,6 +82,9 @@ class AppFixture : public ::testing::Test {
   void checkShare(int score, int adWait = 1000);
   // The back button, then yes: back on the map, the game ended.
   virtual void leave();
+  // The cover reached by toCover, its back button and yes: the map; then a
+  // second launch reaches the cover again and leaves the same way.
+  void leaveTheCoverTwice(const std::function<void()>& toCover);
   // End scene → the share overlay with the score → leave through the exit confirmation.
   template <class End>
   void endShareAndBack(int score, int adWait = 1000) {
