@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/display/effect/EffectBase.h"
 #include "framework/event/GameEvent.h"
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
@@ -18,6 +19,10 @@
 #include "games/frondel/LensMath.h"
 
 namespace games::frondel {
+
+namespace {
+constexpr double MARK_REACH = framework::display::effect::EffectBase::REACH;
+}  // namespace
 
 using framework::display::ui::Skin;
 using framework::event::GameEvent;

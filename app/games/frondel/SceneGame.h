@@ -73,10 +73,9 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void disposePictures();
   rt::Point effectPoint() const;
   rt::Point scorePoint() const;
-  // The answer mark's ring at its largest, from its centre; the score label's
-  // pill (two digits) from its origin, with a few pixels between; and how far
-  // the label rises while the mark shows.
-  static constexpr double MARK_REACH = 120;
+  // The score label's pill (two digits) from its origin, with a few pixels
+  // between it and the answer mark; and how far the label rises while the
+  // mark shows.
   static constexpr double LABEL_HALF_WIDTH = 56, LABEL_HALF_HEIGHT = 30;
   static constexpr double LABEL_RISE = 30;
   void onOk(rt::MouseEvent&);

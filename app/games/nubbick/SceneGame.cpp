@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/display/effect/EffectBase.h"
 #include "framework/manager/GameController.h"
 #include "framework/manager/GameManager.h"
 #include "framework/vo/AppVO.h"
@@ -10,6 +11,10 @@
 #include "games/nubbick/SceneCover.h"
 
 namespace games::nubbick {
+
+namespace {
+constexpr double MARK_REACH = framework::display::effect::EffectBase::REACH;
+}  // namespace
 
 using framework::display::ui::Skin;
 using framework::display::ui::UIButton;

@@ -44,7 +44,6 @@ class SceneGame : public framework::display::ui::UISceneBase {
   void onShowQuestion(framework::event::GameEvent&);
   void onSelectAnswer(framework::event::GameEvent& e);
   std::optional<rt::Point> wrongMarkPoint() const;
-  static constexpr double MARK_REACH = 120;  // the wrong mark's ring at its largest, from its centre
   void onKillGrids(framework::event::GameEvent&);
   void onAddScore(framework::event::GameEvent& e);
   void onEndCheck(framework::event::GameEvent&);

@@ -17,6 +17,9 @@ class EffectBase : public ui::UIGameBase {
   void dispose() override;
   void destory() override;
   int type() const { return type_; }
+  // How far the answer marks (b_right, b_wrong) reach from their centre at
+  // their largest: the ring's radius and stroke at the overshoot's 1.25.
+  static constexpr double REACH = 120;
 
  protected:
   void update() override;
